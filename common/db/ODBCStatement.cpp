@@ -1,0 +1,171 @@
+#include "common/db/ODBCStatement.h"
+
+#include "common/util/DebugOut.h"
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <array>
+
+namespace
+{
+
+constexpr SQLULEN LOGIN_TIMEOUT_SECONDS = 5;
+
+// The diagnostic fields that SQL Server drivers add.
+constexpr SQLSMALLINT SQL_DIAG_SS_MSGSTATE = -1150;
+constexpr SQLSMALLINT SQL_DIAG_SS_SEVERITY = -1151;
+constexpr SQLSMALLINT SQL_DIAG_SS_SRVNAME = -1152;
+constexpr SQLSMALLINT SQL_DIAG_SS_PROCNAME = -1153;
+constexpr SQLSMALLINT SQL_DIAG_SS_LINE = -1154;
+
+SQLCHAR* OdbcText(const char* text)
+{
+    return reinterpret_cast<SQLCHAR*>(const_cast<char*>(text));
+}
+
+std::string Braced(std::string_view value)
+{
+    std::string braced = "{";
+    for (const char character : value)
+        braced.append(character == '}' ? 2 : 1, character);
+    return braced + '}';
+}
+
+/// A value that could end its keyword, or lose its blanks, goes in braces.
+std::string Quoted(std::string_view value)
+{
+    return value.find_first_of(";{}= \t") == std::string_view::npos ? std::string(value) : Braced(value);
+}
+
+std::string Masked(std::string text, std::string_view secret)
+{
+    constexpr std::string_view MASK = "***";
+    if (!secret.empty())
+        for (auto at = text.find(secret); at != std::string::npos; at = text.find(secret, at + MASK.size()))
+            text.replace(at, secret.size(), MASK);
+    return text;
+}
+
+void PrintSqlServerFields(SQLSMALLINT type, SQLHANDLE handle, SQLSMALLINT record)
+{
+    // A field that the driver does not know stays zero or empty.
+    const auto number = [&](SQLSMALLINT field) {
+        SQLLEN value = 0;
+        SQLGetDiagField(type, handle, record, field, &value, 0, nullptr);
+        return value;
+    };
+    const auto name = [&](SQLSMALLINT field) {
+        std::array<char, 129> value{};
+        SQLSMALLINT length = 0;
+        SQLGetDiagField(type, handle, record, field, value.data(), value.size(), &length);
+        return std::string(value.data());
+    };
+    DebugOutPrintf("\tODBCRowNumber = %d\n", number(SQL_DIAG_ROW_NUMBER));
+    DebugOutPrintf("\tSSrvrLine     = %d\n", number(SQL_DIAG_SS_LINE));
+    DebugOutPrintf("\tSSrvrMsgState = %d\n", number(SQL_DIAG_SS_MSGSTATE));
+    DebugOutPrintf("\tSSrvrSeverity = %d\n", number(SQL_DIAG_SS_SEVERITY));
+    DebugOutPrintf("\tSSrvrProcname = %s\n", name(SQL_DIAG_SS_PROCNAME));
+    DebugOutPrintf("\tSSrvrSrvname  = %s\n\n", name(SQL_DIAG_SS_SRVNAME));
+}
+
+} // namespace
+
+CODBCStatement::~CODBCStatement()
+{
+    Clean();
+}
+
+std::string CODBCStatement::ConnectionString(const OdbcDriver& driver, const DatabaseAddress& address)
+{
+    if (driver.name == "SQL Server")
+    {
+        const std::string endpoint = Format("%s,%d", address.server, address.port);
+        return Format(
+            "DRIVER={SQL Server};SERVER=%s;ADDRESS=%s;\t\t\t\t\t\t\t\tNETWORK=DBMSSOCN;UID=%s;PWD=%s;DATABASE=%s",
+            Quoted(address.server), Quoted(endpoint), Quoted(address.login), Quoted(address.password),
+            Quoted(address.name));
+    }
+    return Format("DRIVER=%s;SERVER=%s;PORT=%d;UID=%s;PWD=%s;DATABASE=%s;%s", Braced(driver.name),
+                  Quoted(address.server), address.port, Quoted(address.login), Quoted(address.password),
+                  Quoted(address.name), driver.extraKeywords);
+}
+
+bool CODBCStatement::Init(const OdbcDriver& driver, const DatabaseAddress& address)
+{
+    Clean();
+    SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &m_environment);
+    SQLSetEnvAttr(m_environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    SQLAllocHandle(SQL_HANDLE_DBC, m_environment, &m_connection);
+    SQLSetConnectAttr(m_connection, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(LOGIN_TIMEOUT_SECONDS), 0);
+
+    const std::string text = ConnectionString(driver, address);
+    if (SQL_SUCCEEDED(SQLDriverConnect(m_connection, nullptr, OdbcText(text.c_str()), SQL_NTS, nullptr, 0, nullptr,
+                                       SQL_DRIVER_NOPROMPT)) &&
+        SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &m_statement)))
+        return true;
+
+    ProcessLogMessages(SQL_HANDLE_DBC, m_connection, "CODBCStatement::Init() Failed!\n", false, address.password);
+    Clean();
+    return false;
+}
+
+bool CODBCStatement::ExecuteQuery(const char* text, bool releaseOnError)
+{
+    const SQLRETURN result = m_statement ? SQLExecDirect(m_statement, OdbcText(text), SQL_NTS) : SQL_INVALID_HANDLE;
+    if (SQL_SUCCEEDED(result) || result == SQL_NO_DATA)
+        return true;
+    ReportFailure(Format("Query Exec FAILED: %s\r\n", text), releaseOnError);
+    return false;
+}
+
+void CODBCStatement::ReportFailure(std::string_view message, bool release)
+{
+    ProcessLogMessages(SQL_HANDLE_STMT, m_statement, message, true);
+    if (release)
+        Clean();
+}
+
+void CODBCStatement::FreeStatement()
+{
+    if (m_statement)
+        for (const SQLUSMALLINT what :
+             {SQLUSMALLINT{SQL_CLOSE}, SQLUSMALLINT{SQL_UNBIND}, SQLUSMALLINT{SQL_RESET_PARAMS}})
+            SQLFreeStmt(m_statement, what);
+}
+
+void CODBCStatement::Clean()
+{
+    const std::lock_guard lock(m_lock);
+    if (m_statement)
+        SQLFreeHandle(SQL_HANDLE_STMT, std::exchange(m_statement, nullptr));
+    if (m_connection)
+    {
+        SQLDisconnect(m_connection);
+        SQLFreeHandle(SQL_HANDLE_DBC, std::exchange(m_connection, nullptr));
+    }
+    if (m_environment)
+        SQLFreeHandle(SQL_HANDLE_ENV, std::exchange(m_environment, nullptr));
+}
+
+void CODBCStatement::ProcessLogMessages(short handleType, void* handle, std::string_view message, bool sqlServerFields,
+                                        std::string_view secret)
+{
+    DebugOutPrintf("%s", message);
+    for (SQLSMALLINT record = 1; handle; ++record)
+    {
+        std::array<char, 6> state{};
+        std::array<char, 255> text{};
+        SQLINTEGER nativeError = 0;
+        SQLSMALLINT length = 0;
+        if (!SQL_SUCCEEDED(SQLGetDiagRec(handleType, handle, record, OdbcText(state.data()), &nativeError,
+                                         OdbcText(text.data()), text.size(), &length)))
+            break;
+        DebugOutPrintf("\tszSqlState    = %s\n", state.data());
+        DebugOutPrintf("\tpfNativeError = %d\n", nativeError);
+        DebugOutPrintf("\tszErrorMsg    = %s\n", Masked(text.data(), secret));
+        DebugOutPrintf("\tpcbErrorMsg   = %d\n\n", length);
+        if (sqlServerFields)
+            PrintSqlServerFields(handleType, handle, record);
+    }
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "common/db/DatabaseAddress.h"
+#include "common/db/DbCall.h"
+
+#include <mutex>
+#include <string>
+#include <string_view>
+
+/// One connection to a SQL Server database, and one statement on it. It never reconnects on its own.
+class CODBCStatement
+{
+public:
+    CODBCStatement() = default;
+    CODBCStatement(const CODBCStatement&) = delete;
+    CODBCStatement& operator=(const CODBCStatement&) = delete;
+    ~CODBCStatement();
+
+    [[nodiscard]] bool Init(const OdbcDriver& driver, const DatabaseAddress& address);
+    bool IsConnected() const { return m_statement != nullptr; }
+
+    /// A procedure call with one argument for each "?"; CDbParameters says which SQL type each takes.
+    /// It runs when its result is asked for:
+    ///
+    ///     db.Call("{call dbo.vorn_DeleteStoreItem(?, ?)}", account, item).Succeeded()
+    template <class... Args>
+    CDbCall Call(FormatText text, const Args&... args)
+    {
+        return {*this, text.text, CDbParameters(args...), false};
+    }
+
+    /// The same, but a failure releases the connection, so that every later call fails at once.
+    template <class... Args>
+    CDbCall CallOrRelease(FormatText text, const Args&... args)
+    {
+        return {*this, text.text, CDbParameters(args...), true};
+    }
+
+    [[nodiscard]] bool ExecuteQuery(const char* text, bool releaseOnError);
+    /// Closes the cursor, and forgets the columns and parameters that were bound.
+    void FreeStatement();
+    void Clean();
+
+    void Lock() { m_lock.lock(); }
+    void Unlock() { m_lock.unlock(); }
+
+    /// Writes the message and the handle's diagnostic records to the debug output, with `secret` masked.
+    static void ProcessLogMessages(short handleType, void* handle, std::string_view message, bool sqlServerFields,
+                                   std::string_view secret = {});
+    static std::string ConnectionString(const OdbcDriver& driver, const DatabaseAddress& address);
+
+private:
+    friend class CDbCall;
+
+    void ReportFailure(std::string_view message, bool release);
+
+    void* m_environment = nullptr;
+    void* m_connection = nullptr;
+    void* m_statement = nullptr;
+    std::recursive_mutex m_lock;
+};

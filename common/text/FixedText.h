@@ -1,0 +1,38 @@
+#pragma once
+
+#include "common/text/CodePage.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+/// A character field of N bytes, as the wire and the database have them: at most N - 1 bytes of text, then zeros.
+/// Longer text is cut when it is assigned. A field from outside may lack its zero, and is read within its size.
+template <std::size_t N>
+class FixedText
+{
+public:
+    static constexpr std::size_t MAX_LENGTH = N - 1;
+
+    FixedText() = default;
+    FixedText(std::string_view text) { std::ranges::copy(CutAtCharacter(text, MAX_LENGTH), m_bytes.begin()); }
+    FixedText(const std::string& text) : FixedText(std::string_view(text)) {}
+    FixedText(const char* text) : FixedText(std::string_view(text)) {}
+
+    std::string_view View() const { return {m_bytes.begin(), std::ranges::find(m_bytes, '\0')}; }
+    std::string String() const { return std::string(View()); }
+    operator std::string_view() const { return View(); }
+    bool IsEmpty() const { return m_bytes[0] == '\0'; }
+
+    /// For the database driver, which writes N bytes at the most.
+    char* Buffer() { return m_bytes.data(); }
+
+    bool operator==(const FixedText& other) const { return View() == other.View(); }
+
+private:
+    std::array<char, N> m_bytes{};
+};
+
+/// The name of an account or a character.
+using NameText = FixedText<20>;

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "common/text/FixedText.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <iosfwd>
+#include <map>
+#include <string>
+
+inline constexpr int MAX_LANGUAGE_TYPE = 15;
+
+/// Replaces the database's texts by those of another language, read from the files of a localization folder.
+class CLocalization
+{
+public:
+    /// The files, in the order in which they are loaded.
+    enum File
+    {
+        BuildingNPC,
+        Item,
+        MapInfo,
+        Monster,
+        RareItemInfo,
+        LuckyMachine,
+        HPAction,
+        Cinema,
+        OperatorAction,
+        FileCount,
+    };
+
+    using Key = std::array<std::int32_t, 3>; ///< The key columns of a row; 0 for those that its file lacks.
+    using Texts = std::array<std::string, 2>;
+    using Table = std::map<Key, Texts>;
+
+    /// Language type 0 is the database's own: nothing is loaded. After a failure the object acts as that type.
+    bool LoadConfiguration(const QString& folder, int languageType);
+
+    bool ItemLocalization(std::int32_t itemNum, FixedText<40>& name, FixedText<300>* description) const;
+    bool MonsterLocalization(std::int32_t unitKind, FixedText<40>& name) const;
+    bool RareItemInfoLocalization(std::int32_t rareCode, FixedText<30>& name) const;
+
+    /// Adds one file's rows of the language to the table. False if the file is faulty or the table stays empty.
+    static bool ReadTable(File file, std::istream& input, int languageType, Table& table);
+
+private:
+    const Texts* Find(File file, std::int32_t key) const;
+
+    int m_languageType = 0;
+    std::array<Table, FileCount> m_tables;
+};
