@@ -1,0 +1,330 @@
+#include "accounts/user/DVUserAdminDlg.h"
+
+#include "accounts/user/CharacterTable.h"
+
+CDVUserAdminDlg::CDVUserAdminDlg(IToolContext& context, QWidget* owner)
+    : CToolWindow("Dravel User Manager Tool", context, owner)
+{
+    using Commands = AccountCommands;
+    const auto command = [this](
+                             const char* name, const char* text, bool Commands::*rule, std::function<void()> run = [] {
+                             }) { return m_commands.emplace_back(Button(name, text, std::move(run)), rule).first; };
+    const auto character = [this](std::size_t slot) -> std::vector<LayoutItem> {
+        return {m_slots[slot].label, Row{m_slots[slot].field, m_slots[slot].load}};
+    };
+
+    Column{
+        Row{m_searchText, m_searchKind, AsDefault(Button("searchButton", "Search", [this] { OnBnClickedSearch(); }))},
+        Row{
+            Share(1, Form{{"Account", Row{m_account, m_accountType}},
+                          {"State", m_stateText},
+                          {Row{command("blockButton", "Account Block", &Commands::block),
+                               command("editBlockButton", "Edit Block Info", &Commands::whileBlocked),
+                               command("unblockButton", "Account Unblock", &Commands::whileBlocked,
+                                       [this] { OfferUnblock(); }),
+                               command("deletedCharacterButton", "DeletedCharacter", &Commands::whileBlocked)}}}),
+            Share(1, Form{character(0), character(1), character(2)}),
+        },
+        Share(1, Row{Share(1, Group("User Information(DB)", Column{m_userInfoGrid})),
+                     Share(2, Group("User Item List", Column{m_itemGrid}))}),
+        Row{command("editAccountButton", "Edit Account", &Commands::editAccount),
+            command("editCharacterButton", "Edit Character", &Commands::editCharacter),
+            command("editPremiumButton", "Edit Premium", &Commands::editPremium),
+            command("editCollectionButton", "Edit Armor Collection", &Commands::editAccount), Stretch{}},
+        Row{command("blockedListButton", "Account Blocked List", &Commands::general),
+            command("influenceWarListButton", "InfluenceWar List", &Commands::general),
+            command("initializeInfluenceButton", "Initialize Influence", &Commands::general),
+            command("influenceRateButton", "Set Influence Rate", &Commands::general),
+            command("initializeInfinityButton", "Infinity information initialization", &Commands::general), Stretch{},
+            m_refresh, Button("resetButton", "Reset", [this] { OnBnClickedReset(); }), CancelButton("End")},
+    }
+        .ApplyTo(this);
+    resize(1260, 820);
+}
+
+CDVUserAdminDlg::CharacterSlot CDVUserAdminDlg::MakeCharacterSlot(std::size_t slot, const char* label)
+{
+    const QString name = QString("character%1").arg(slot + 1);
+    return {Label("", label), new CTextField(name + "Edit", CTextField::ReadOnly),
+            Button(name + "Button", "OK", [this, slot] { OnBnClickedLoadCharacter(slot); })};
+}
+
+bool CDVUserAdminDlg::OnInitDialog()
+{
+    ResetCharacterControls();
+    ResetSearchResult(false);
+
+    m_preServer = ConnectPreServer("CDVUserAdminDlg's PreServer Socket",
+                                   [this](const Message& message) { OnPreServerMessage(message); });
+    if (!m_preServer)
+        return false;
+    if (!ConnectGameDatabase(m_db))
+        return TellDatabaseNotConnected();
+
+    m_tables = LoadItemTables(m_db, Context().GetLocalization());
+    if (!m_tables.complete)
+        Tell(this, "DB Execute Error !!(CDVUserAdminDlg::OnInitDialog)");
+
+    Context().GetProfile().ReadProfileSettings();
+    m_searchText->setText(Context().GetProfile().m_strAccountNameInput);
+    return true;
+}
+
+void CDVUserAdminDlg::OnCancel()
+{
+    OfferUnblock();
+    EndDialog();
+}
+
+void CDVUserAdminDlg::SendKeepAlive()
+{
+    if (m_preServer && m_preServer->IsConnected())
+        m_preServer->WriteMessageType(T_PM_CONNECT_ALIVE);
+}
+
+void CDVUserAdminDlg::OnBnClickedSearch()
+{
+    OfferUnblock();
+    ResetCharacterControls();
+    ResetSearchResult(true);
+
+    std::string text;
+    if (!m_searchText->Read(text))
+        return;
+    text = std::string(Trim(text));
+    m_searchText->SetText(text);
+
+    const auto kind = static_cast<SearchKind>(m_searchKind->Value());
+    if (text.empty())
+        return void(Refuse(m_searchText, "Enter the account"));
+    if (kind == ByAccountNumber || kind == ByCharacterNumber)
+    {
+        if (text.find_first_not_of("0123456789") != std::string::npos)
+            return void(Refuse(m_searchText, "Only numbers available!"));
+        if (!ParseNumber<std::uint32_t>(text))
+            return void(Refuse(m_searchText, "The number is too large !!"));
+    }
+
+    SearchAccountAndCharacters(text, kind);
+    Context().GetProfile().m_strAccountNameInput = ToQString(text);
+    Context().GetProfile().WriteProfileSettings();
+}
+
+void CDVUserAdminDlg::SearchAccountAndCharacters(const std::string& text, SearchKind kind)
+{
+    const CWaitCursor wait;
+    const std::uint32_t number = ParseNumber<std::uint32_t>(text).value_or(0);
+    const auto found = FindCharacters(m_db, {.accountName = kind == ByAccountName ? text : "",
+                                             .accountNumber = kind == ByAccountNumber ? number : 0,
+                                             .characterName = kind == ByCharacterName ? text : "",
+                                             .characterNumber = kind == ByCharacterNumber ? number : 0});
+    if (!found)
+        return Tell(this, "Error");
+
+    for (std::size_t row = 0; row < std::min(found.rows.size(), m_slots.size()); ++row)
+    {
+        CharacterSlot& slot = m_slots[row];
+        slot.name = found.rows[row].characterName;
+        slot.field->SetText(slot.name);
+        EnableAll({slot.label, slot.field, slot.load}, true);
+    }
+
+    FoundCharacter account{.accountName = text};
+    if (!found.rows.empty())
+        account = found.rows.back();
+    else if (kind == ByAccountName)
+        Tell(this, "Account does not exist.(account may possibly be blocked)");
+    else
+        return Tell(this, "Account or character does not exist.");
+    m_accountNumber = account.accountNumber;
+
+    const auto type = LoadAccountType(m_db, account.accountName);
+    if (!type)
+        return Tell(this, "Get AccountType error !!");
+    m_accountType->SetText(GetRaceString(type.row.value_or(ACCOUNT_TYPE_NORMAL)));
+
+    m_accountName = account.accountName;
+    m_account->SetText(m_accountName);
+    RequestAccountInfo();
+}
+
+void CDVUserAdminDlg::OnBnClickedLoadCharacter(std::size_t slot)
+{
+    m_characterName = m_slots[slot].name;
+    OnBnClickedRefresh();
+    m_refresh->setEnabled(true);
+    for (const CharacterSlot& each : m_slots)
+        EnableAll({each.label, each.field}, &each == &m_slots[slot]);
+}
+
+void CDVUserAdminDlg::OnBnClickedRefresh()
+{
+    const CWaitCursor wait;
+    LoadCharacterInfo(m_characterName);
+}
+
+void CDVUserAdminDlg::OnBnClickedReset()
+{
+    OfferUnblock();
+    ResetCharacterControls();
+    ResetSearchResult(false);
+    m_searchText->setFocus();
+}
+
+void CDVUserAdminDlg::LoadCharacterInfo(const NameText& characterName)
+{
+    // Nothing of the character before may stay to be read, or edited, as this one's.
+    m_character = {};
+    m_userInfoGrid->SetRowCount(1);
+    UpdateButtonStates();
+
+    const auto loaded = LoadCharacter(m_db, characterName);
+    if (!loaded)
+        return Tell(this, "Error in character information search.");
+    if (!loaded.row || loaded.row->UniqueNumber == 0 || loaded.row->UniqueNumber == UINT32_MAX)
+        return Tell(this, "Corresponding character does not exist");
+
+    m_character = *loaded.row;
+    FillUserInfoGrid(m_character);
+    RequestAccountInfo(m_character.CharacterName);
+}
+
+void CDVUserAdminDlg::FillUserInfoGrid(const SCHARACTER& character)
+{
+    m_userInfoGrid->SetRowCount(1);
+    GetInfluenceLeaderCharacterInfo(character.InfluenceType);
+    for (const CharacterTableRow& row : GetCharacterTable(character, m_leaders))
+        m_userInfoGrid->AppendRow({row.label, row.value});
+    m_userInfoGrid->AutoSizeAll();
+}
+
+void CDVUserAdminDlg::GetInfluenceLeaderCharacterInfo(std::uint8_t influence)
+{
+    if (!LoadInfluenceLeaders(m_db, influence, m_leaders))
+        Tell(this, "DB ExecuteQuery Error !!(CDVUserAdminDlg::GetInfluenceLeaderCharacterInfo_)");
+}
+
+void CDVUserAdminDlg::OnPreServerMessage(const Message& message)
+{
+    switch (TypeOf(message))
+    {
+    case T_PA_ADMIN_CONNECT_OK:
+        if (DecodeMessage<MSG_PA_ADMIN_CONNECT_OK>(message).AccountType == ACCOUNT_TYPE_NORMAL)
+        {
+            Tell(this, "Fail PreServer2 certification!!");
+            OnCancel();
+        }
+        break;
+    case T_PA_ADMIN_GET_ACCOUNT_INFO_OK: OnAccountInfo(DecodeMessage<MSG_PA_ADMIN_GET_ACCOUNT_INFO_OK>(message)); break;
+    case T_PA_ADMIN_BLOCK_ACCOUNT_OK:
+        if (IsShownAccount(DecodeMessage<MSG_PA_ADMIN_BLOCK_ACCOUNT_OK>(message).Block.AccountName))
+            RequestAccountInfo();
+        break;
+    case T_PA_ADMIN_UNBLOCK_ACCOUNT_OK:
+        if (IsShownAccount(DecodeMessage<MSG_PA_ADMIN_UNBLOCK_ACCOUNT_OK>(message).Name))
+            RequestAccountInfo();
+        break;
+    default: break;
+    }
+}
+
+void CDVUserAdminDlg::OnAccountInfo(const MSG_PA_ADMIN_GET_ACCOUNT_INFO_OK& reply)
+{
+    // The answer to an earlier search can arrive after the next one.
+    if (!IsShownAccount(reply.AccountName))
+        return;
+    m_state = {.known = true, .online = reply.IsOnline != 0, .blocked = reply.IsBlocked != 0, .block = reply.Block};
+    UpdateButtonStates();
+    m_stateText->SetText(GetAccountStateText(reply));
+}
+
+void CDVUserAdminDlg::RequestAccountInfo(const NameText& characterName)
+{
+    // Without the connection the database can still be read; the state box then stays empty.
+    if (!m_preServer->Send(MSG_PA_ADMIN_GET_ACCOUNT_INFO{m_accountName, characterName}))
+    {
+        m_state = {};
+        m_stateText->clear();
+        UpdateButtonStates();
+    }
+}
+
+void CDVUserAdminDlg::OfferUnblock()
+{
+    if (m_state.blocked && AskYesNo(this, "Do you want to unblock this account?"))
+        SendUnblockAccount(m_accountName, Context().GetLoginID());
+}
+
+void CDVUserAdminDlg::SendUnblockAccount(const NameText& accountName, const NameText& adminName)
+{
+    if (!m_state.blocked || !IsShownAccount(m_state.block.AccountName))
+        return;
+    if (!Context().IsAdministrator())
+        return Tell(this, "Permission denied !!");
+
+    const SBLOCKED_ACCOUNT_INFO& kept = m_state.block;
+    if (!m_preServer->Send(MSG_PA_ADMIN_UNBLOCK_ACCOUNT{{.AccountName = accountName,
+                                                         .BlockedType = kept.BlockedType,
+                                                         .StartDate = kept.StartDate,
+                                                         .EndDate = kept.EndDate,
+                                                         .AdminAccountName = adminName,
+                                                         .BlockedReason = kept.BlockedReason,
+                                                         .BlockedReasonForOnlyAdmin = kept.BlockedReasonForOnlyAdmin}}))
+        Tell(this, "disconnected from PreServer !!");
+}
+
+bool CDVUserAdminDlg::IsShownAccount(const NameText& accountName) const
+{
+    return !m_accountName.IsEmpty() && EqualsIgnoringCase(accountName, m_accountName);
+}
+
+void CDVUserAdminDlg::UpdateButtonStates()
+{
+    const AccountCommands allowed = AllowedCommands(Context().GetAccountType(), m_state, m_accountNumber != 0,
+                                                    IsShownAccount(m_character.AccountName));
+    for (const auto& [button, rule] : m_commands)
+        button->setEnabled(allowed.*rule);
+}
+
+void CDVUserAdminDlg::InitGrids()
+{
+    m_userInfoGrid->InitGrid({"Classification", "Value"});
+    m_userInfoGrid->SetHeaderSort(false);
+    m_itemGrid->InitGrid({"Count", "Item UID", "Item Name", "Item Num", "Rare Prefix", "Rare Suffix", "Enchant Count",
+                          "Attach Info", "Item Position", "Counts", "EffectItemNum", "ShapeItemNum", "RemainTime(s)",
+                          "Created Time"});
+    m_itemGrid->SetSingleRowSelection(false);
+    for (CDVGridCtrl* grid : {m_userInfoGrid, m_itemGrid})
+        grid->SetEditable(false);
+}
+
+void CDVUserAdminDlg::ResetCharacterControls()
+{
+    for (const CharacterSlot& slot : m_slots)
+        EnableAll({slot.label, slot.field, slot.load}, false);
+    m_characterName = {};
+}
+
+void CDVUserAdminDlg::ResetSearchResult(bool keepSearchText)
+{
+    if (!keepSearchText)
+    {
+        m_searchText->clear();
+        m_searchKind->SetValue(ByAccountName);
+    }
+    for (CTextField* field : {m_account, m_accountType, m_stateText})
+        field->clear();
+    for (CharacterSlot& slot : m_slots)
+    {
+        slot.name = {};
+        slot.field->clear();
+    }
+    m_accountName = {};
+    m_accountNumber = 0;
+    m_state = {};
+    m_character = {};
+
+    m_refresh->setEnabled(false);
+    UpdateButtonStates();
+    InitGrids();
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "accounts/user/AccountState.h"
+#include "accounts/user/UserStore.h"
+#include "shell/context/ToolWindow.h"
+#include "shell/widgets/DVGridCtrl.h"
+
+/// User management: finds an account, shows its live state and its characters, and opens the editors.
+class CDVUserAdminDlg : public CToolWindow
+{
+public:
+    CDVUserAdminDlg(IToolContext& context, QWidget* owner);
+
+    void SendKeepAlive() override;
+
+private:
+    /// In the order of the radio buttons.
+    enum SearchKind
+    {
+        ByAccountName,
+        ByCharacterName,
+        ByAccountNumber,
+        ByCharacterNumber,
+    };
+
+    /// One of the three characters that an account can have.
+    struct CharacterSlot
+    {
+        QLabel* label;
+        CTextField* field;
+        QPushButton* load;
+        NameText name;
+    };
+
+    bool OnInitDialog() override;
+    void OnCancel() override;
+
+    void OnBnClickedSearch();
+    void OnBnClickedLoadCharacter(std::size_t slot);
+    void OnBnClickedRefresh();
+    void OnBnClickedReset();
+
+    void OnPreServerMessage(const Message& message);
+    void OnAccountInfo(const MSG_PA_ADMIN_GET_ACCOUNT_INFO_OK& reply);
+    void RequestAccountInfo(const NameText& characterName = {});
+    void OfferUnblock();
+    void SendUnblockAccount(const NameText& accountName, const NameText& adminName);
+
+    void SearchAccountAndCharacters(const std::string& text, SearchKind kind);
+    void LoadCharacterInfo(const NameText& characterName);
+    void FillUserInfoGrid(const SCHARACTER& character);
+    void GetInfluenceLeaderCharacterInfo(std::uint8_t influence);
+
+    CharacterSlot MakeCharacterSlot(std::size_t slot, const char* label);
+    void InitGrids();
+    void ResetCharacterControls();
+    void ResetSearchResult(bool keepSearchText);
+    void UpdateButtonStates();
+    bool IsShownAccount(const NameText& accountName) const;
+
+    CODBCStatement m_db;
+    SocketPtr<CDVAdminPreWinSocket> m_preServer;
+    ItemTables m_tables;
+
+    NameText m_accountName;
+    std::uint32_t m_accountNumber = 0; ///< 0 when the search found no row for the name.
+    AccountState m_state;
+    NameText m_characterName;
+    SCHARACTER m_character;
+    InfluenceLeaders m_leaders;
+
+    CTextField* m_searchText = new CTextField("searchEdit");
+    CRadioGroup* m_searchKind =
+        new CRadioGroup("searchKind", {"Account Name", "Character Name", "Account UID", "Character UID"});
+    CTextField* m_account = new CTextField("accountEdit", CTextField::ReadOnly);
+    CTextField* m_accountType = new CTextField("accountTypeEdit", CTextField::ReadOnly);
+    CTextField* m_stateText = new CTextField("stateEdit", CTextField::ReadOnly);
+    std::array<CharacterSlot, 3> m_slots{MakeCharacterSlot(0, "Character1"), MakeCharacterSlot(1, "Character2"),
+                                         MakeCharacterSlot(2, "Character3")};
+    CDVGridCtrl* m_userInfoGrid = new CDVGridCtrl("userInfoGrid");
+    CDVGridCtrl* m_itemGrid = new CDVGridCtrl("itemGrid");
+    QPushButton* m_refresh = Button("refreshButton", "Refresh", [this] { OnBnClickedRefresh(); });
+
+    /// Each command's button, and the rule that enables it.
+    std::vector<std::pair<QPushButton*, bool AccountCommands::*>> m_commands;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "common/db/VornDBHelper.h"
+
+/// What to look for: one of the four, with the others empty or 0.
+struct AccountQuery
+{
+    NameText accountName;
+    std::uint32_t accountNumber = 0;
+    NameText characterName;
+    std::uint32_t characterNumber = 0;
+};
+
+struct FoundCharacter
+{
+    NameText accountName;
+    std::uint32_t accountNumber = 0;
+    NameText characterName;
+};
+
+struct InfluenceLeader
+{
+    NameText CharacterName;
+    std::uint32_t UniqueNumber = 0;
+};
+
+/// The leader, then the two sub-leaders.
+using InfluenceLeaders = std::array<InfluenceLeader, 3>;
+
+/// The game's reference data, as the window and its editors need it.
+struct ItemTables
+{
+    ItemMap items;
+    ItemNameMap itemsByName;
+    RareMap rares;
+    RareNameMap raresByName;
+    EnchantMap enchants;
+    bool complete = false; ///< False if a load failed; an editor then does not know all that an item may hold.
+};
+
+ItemTables LoadItemTables(CODBCStatement& db, const CLocalization& localization);
+
+/// Every character of the account that matches.
+DbRows<FoundCharacter> FindCharacters(CODBCStatement& db, const AccountQuery& query);
+DbRow<std::uint16_t> LoadAccountType(CODBCStatement& db, const NameText& accountName);
+DbRow<SCHARACTER> LoadCharacter(CODBCStatement& db, const NameText& characterName);
+/// After a failure the leaders that were not reached are empty.
+[[nodiscard]] bool LoadInfluenceLeaders(CODBCStatement& db, std::uint8_t influence, InfluenceLeaders& leaders);

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "shell/login/Tools.h"
+
+ToolTable GetToolTable();

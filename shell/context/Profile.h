@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+/// What the program remembers for the operator between runs.
+class CProfile
+{
+public:
+    void ReadProfileSettings();
+    void WriteProfileSettings() const;
+
+    QString m_strServerName;
+    int m_nLanguageType = 0;
+    QString m_strLocalizationDirectory;
+    QString m_strAccountNameInput; ///< The last search of the user-management window.
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "shell/widgets/GridCtrl.h"
+#include "shell/widgets/GridRecords.h"
+
+/// The grid in which the tools show their results.
+class CDVGridCtrl : public CGridCtrl
+{
+public:
+    using CGridCtrl::CGridCtrl;
+
+    /// Leaves only the header, with in-place editing, single whole rows to select, and sorting by the header.
+    void InitGrid(const std::vector<const char*>& titles);
+    /// To be called once the rows are in.
+    void AutoSizeAll();
+
+    void AddConnectionLogRow(const SConnectionLogRow& row);
+    void AddUserLogRow(const SUserLogRow& row);
+    void AddItemLogRow(const SItemLogRow& row);
+    void AddStatisticsMoneyRow(const SStaisticsMoneyInfo& row);
+};

@@ -1,0 +1,226 @@
+#include "shell/widgets/Fields.h"
+
+#include "shell/widgets/Layout.h"
+
+#include <QButtonGroup>
+#include <QDateTimeEdit>
+#include <QRadioButton>
+
+namespace
+{
+
+template <class Widget>
+Widget* Named(Widget* widget, const QString& name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+} // namespace
+
+QPushButton* Button(const QString& name, const char* text, std::function<void()> onClick)
+{
+    auto* button = Named(new QPushButton(text), name);
+    button->setAutoDefault(false); // Or Enter in a field would press whichever button comes first.
+    QObject::connect(button, &QPushButton::clicked, button, std::move(onClick));
+    return button;
+}
+
+QPushButton* AsDefault(QPushButton* button)
+{
+    button->setDefault(true);
+    return button;
+}
+
+QCheckBox* CheckBox(const QString& name, const char* text)
+{
+    return Named(new QCheckBox(text), name);
+}
+
+QLabel* Label(const QString& name, const UiText& text)
+{
+    auto* label = Named(new QLabel, name);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    return label;
+}
+
+void EnableAll(std::initializer_list<QWidget*> widgets, bool enabled)
+{
+    for (QWidget* widget : widgets)
+        widget->setEnabled(enabled);
+}
+
+std::optional<std::string> EncodeOrRefuse(QWidget* field, const QString& text)
+{
+    std::optional<std::string> gameText = ToGameText(text);
+    if (gameText)
+        return gameText;
+    Refuse(field, "The text holds a character that the game cannot store !!");
+    return std::nullopt;
+}
+
+CTextField::CTextField(const QString& name, Style style)
+{
+    setObjectName(name);
+    setReadOnly(style == ReadOnly);
+    setEchoMode(style == Password ? QLineEdit::Password : QLineEdit::Normal);
+    if (style == ReadOnly)
+    {
+        QPalette colours = palette();
+        colours.setColor(QPalette::Base, colours.color(QPalette::Window));
+        setPalette(colours);
+        setFocusPolicy(Qt::ClickFocus);
+    }
+}
+
+void CTextField::SetText(std::string_view gameText)
+{
+    m_given = gameText;
+    setText(ToQString(gameText));
+    setCursorPosition(0);
+}
+
+bool CTextField::Read(std::string& gameText)
+{
+    const std::optional<std::string> typed = text() == ToQString(m_given) ? m_given : EncodeOrRefuse(this, text());
+    if (typed)
+        gameText = *typed;
+    return typed.has_value();
+}
+
+CMultiLineField::CMultiLineField(const QString& name)
+{
+    setObjectName(name);
+    setTabChangesFocus(true);
+}
+
+void CMultiLineField::SetText(std::string_view gameText)
+{
+    m_given = gameText;
+    setPlainText(ToQString(gameText));
+    m_shown = toPlainText();
+}
+
+bool CMultiLineField::Read(std::string& gameText)
+{
+    const std::optional<std::string> typed =
+        toPlainText() == m_shown ? m_given : EncodeOrRefuse(this, toPlainText().replace("\n", "\r\n"));
+    if (typed)
+        gameText = *typed;
+    return typed.has_value();
+}
+
+CNumberFieldBase::CNumberFieldBase(const QString& name, int digits) : QLineEdit("0"), m_digits(digits)
+{
+    setObjectName(name);
+}
+
+QSize CNumberFieldBase::sizeHint() const
+{
+    constexpr int SIGN_AND_MARGINS = 3;
+    return {fontMetrics().horizontalAdvance('0') * (m_digits + SIGN_AND_MARGINS), QLineEdit::sizeHint().height()};
+}
+
+CChoiceField::CChoiceField(const QString& name, const std::vector<Entry>& entries)
+{
+    setObjectName(name);
+    setSizeAdjustPolicy(AdjustToContents);
+    setMaxVisibleItems(20);
+    setStyleSheet("combobox-popup: 0"); // A list that scrolls, in place of a menu as tall as the screen.
+    for (const Entry& entry : entries)
+        Add(entry.text, entry.value);
+}
+
+void CChoiceField::Add(const UiText& text, std::int64_t value)
+{
+    addItem(text, static_cast<qlonglong>(value));
+}
+
+bool CChoiceField::Select(std::int64_t value)
+{
+    const int index = findData(static_cast<qlonglong>(value));
+    if (index >= 0)
+        setCurrentIndex(index);
+    return index >= 0;
+}
+
+CRadioGroup::CRadioGroup(const QString& name, const std::vector<const char*>& texts, Qt::Orientation orientation)
+    : m_group(new QButtonGroup(this))
+{
+    setObjectName(name);
+    std::vector<LayoutItem> items;
+    for (const char* text : texts)
+    {
+        auto* button = new QRadioButton(text);
+        m_group->addButton(button, static_cast<int>(items.size()));
+        items.emplace_back(button);
+    }
+    if (orientation == Qt::Horizontal)
+        Row(items).ApplyWithoutMarginsTo(this);
+    else
+        Column(items).ApplyWithoutMarginsTo(this);
+    SetValue(0);
+    connect(m_group, &QButtonGroup::idClicked, this, &CRadioGroup::Chosen);
+}
+
+int CRadioGroup::Value() const
+{
+    return m_group->checkedId();
+}
+
+void CRadioGroup::SetValue(int value)
+{
+    if (QAbstractButton* button = m_group->button(value))
+        button->setChecked(true);
+}
+
+CDateTimeField::CDateTimeField(const QString& name, Pickers pickers)
+    : m_pickers(pickers), m_date(Named(new QDateEdit, name + "Date")), m_time(Named(new QTimeEdit, name + "Time"))
+{
+    setObjectName(name);
+    // The pickers hold calendar fields only: in local time they would skip the hour that summer time skips.
+    m_date->setTimeSpec(Qt::UTC);
+    m_time->setTimeSpec(Qt::UTC);
+    m_date->setDisplayFormat("yyyy-MM-dd");
+    m_date->setMinimumDate({1753, 1, 1}); // SQL Server's first.
+    m_date->setCalendarPopup(true);
+    m_time->setDisplayFormat("HH:mm:ss");
+
+    Row{m_date, m_time}.ApplyWithoutMarginsTo(this);
+    m_date->setVisible(pickers != TimeOnly);
+    m_time->setVisible(pickers != DateOnly);
+    setFocusProxy(pickers == TimeOnly ? static_cast<QWidget*>(m_time) : m_date);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_shownForGiven = m_given = Shown();
+
+    connect(m_date, &QDateEdit::dateChanged, this, &CDateTimeField::Changed);
+    connect(m_time, &QTimeEdit::timeChanged, this, &CDateTimeField::Changed);
+}
+
+GameDateTime CDateTimeField::Shown() const
+{
+    const QDate date = m_pickers == TimeOnly ? QDate() : m_date->date();
+    const QTime time = m_pickers == DateOnly ? QTime(0, 0) : m_time->time();
+    return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
+}
+
+GameDateTime CDateTimeField::Value() const
+{
+    const GameDateTime shown = Shown();
+    return m_pickers == DateAndTime && shown == m_shownForGiven ? m_given : shown;
+}
+
+void CDateTimeField::SetValue(const GameDateTime& value)
+{
+    const QDate date(value.Year, value.Month, value.Day);
+    const QTime time(value.Hour, value.Minute, value.Second);
+    {
+        const QSignalBlocker quiet(this);
+        m_date->setDate(date.isValid() ? date : m_date->minimumDate());
+        m_time->setTime(time.isValid() ? time : QTime(0, 0));
+    }
+    m_given = value;
+    m_shownForGiven = Shown();
+    emit Changed();
+}

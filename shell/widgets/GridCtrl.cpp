@@ -1,0 +1,423 @@
+#include "shell/widgets/GridCtrl.h"
+
+#include "common/text/Format.h"
+#include "shell/widgets/Fields.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <numeric>
+
+namespace
+{
+
+constexpr int SAMPLED_ROWS = 200;
+constexpr int CELL_MARGINS = 14;
+constexpr int MAX_FITTED_WIDTH = 900;
+
+template <class T>
+int ThreeWay(const T& left, const T& right)
+{
+    return left < right ? -1 : right < left ? 1 : 0;
+}
+
+/// A long double holds every 64-bit integer.
+std::optional<long double> AsNumber(std::string_view text)
+{
+    if (const auto integer = ParseNumber<std::int64_t>(text))
+        return *integer;
+    const auto fraction = ParseNumber<double>(text);
+    return fraction && std::isfinite(*fraction) ? std::optional<long double>(*fraction) : std::nullopt;
+}
+
+template <class Texts>
+CGridRow MakeRow(const Texts& texts, std::int64_t data)
+{
+    CGridRow row;
+    for (const auto& text : texts)
+        row.AppendText(text);
+    row.data = data;
+    return row;
+}
+
+} // namespace
+
+int CGridCtrl::CompareText(std::string_view left, std::string_view right)
+{
+    return left.compare(right);
+}
+
+int CGridCtrl::CompareNumbers(std::string_view left, std::string_view right)
+{
+    return ThreeWay(LeadingInteger(left), LeadingInteger(right));
+}
+
+int CGridCtrl::CompareNaturally(std::string_view left, std::string_view right)
+{
+    const auto leftNumber = AsNumber(left);
+    const auto rightNumber = AsNumber(right);
+    if (leftNumber && rightNumber)
+        return ThreeWay(*leftNumber, *rightNumber);
+    return leftNumber ? -1 : rightNumber ? 1 : CompareText(left, right);
+}
+
+std::vector<QIcon> CGridCtrl::CheckImages()
+{
+    return {QIcon(":/unchecked.png"), QIcon(":/checked.png")};
+}
+
+CGridCtrl::CGridCtrl(const QString& name)
+    : m_model(
+          new CGridModel(this, [this](int row, int column, const QString& text) { OnEdited(row + 1, column, text); }))
+{
+    setObjectName(name);
+    setModel(m_model);
+    setWordWrap(false);
+    setTabKeyNavigation(false);
+    setHorizontalScrollMode(ScrollPerPixel);
+    SetEditable(false);
+
+    // Cell colours are chosen for black on white, whatever the desktop's theme.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::Text, Qt::black);
+    setPalette(colours);
+
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+
+    QHeaderView* header = horizontalHeader();
+    header->setHighlightSections(false);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+    header->disconnect(SIGNAL(sectionPressed(int)), this); // The view would select the whole column.
+    header->disconnect(SIGNAL(sectionEntered(int)), this);
+    connect(header, &QHeaderView::sectionClicked, this, &CGridCtrl::OnHeaderClicked);
+    connect(header, &QWidget::customContextMenuRequested, this,
+            [this, header](const QPoint& position) { emit RightClicked(0, header->logicalIndexAt(position)); });
+}
+
+bool CGridCtrl::IsDataCell(int row, int column) const
+{
+    return row >= 1 && row < GetRowCount() && column >= 0 && column < GetColumnCount();
+}
+
+QModelIndex CGridCtrl::IndexOf(int row, int column) const
+{
+    m_model->Announce();
+    return IsDataCell(row, column) ? m_model->index(row - 1, column) : QModelIndex();
+}
+
+void CGridCtrl::SetRowCount(int count)
+{
+    // The view would move the focus to a neighbour, and select it.
+    if (GetFocusCell().row >= count)
+        SetFocusCell(-1, -1);
+    m_model->Resize(std::max(count - 1, 0));
+}
+
+void CGridCtrl::SetColumnCount(int count)
+{
+    m_model->SetColumnCount(count);
+}
+
+void CGridCtrl::SetFixedRowCount(int count)
+{
+    horizontalHeader()->setVisible(count > 0);
+}
+
+int CGridCtrl::AppendRow(std::initializer_list<std::string_view> texts, std::int64_t word)
+{
+    m_model->Append(MakeRow(texts, word));
+    return m_model->Size();
+}
+
+int CGridCtrl::AppendRow(const std::vector<std::string>& texts, std::int64_t word)
+{
+    m_model->Append(MakeRow(texts, word));
+    return m_model->Size();
+}
+
+void CGridCtrl::DeleteRow(int row)
+{
+    if (!IsDataCell(row))
+        return;
+    if (GetFocusCell().row == row)
+        SetFocusCell(-1, -1);
+    m_model->Remove(row - 1);
+}
+
+void CGridCtrl::ClearCells(const CCellRange& range)
+{
+    for (int row = range.firstRow; row <= range.lastRow; ++row)
+        for (int column = range.firstColumn; column <= range.lastColumn; ++column)
+            if (IsDataCell(row, column))
+                m_model->Edit(row - 1).Clear(column);
+}
+
+void CGridCtrl::SetItem(int row, int column, std::string_view text)
+{
+    if (row == 0 && column >= 0 && column < GetColumnCount())
+        m_model->SetTitle(column, ToQString(text));
+    else if (auto cell = GetCell(row, column))
+        cell->SetText(text);
+}
+
+std::string CGridCtrl::GetItemText(int row, int column) const
+{
+    if (row == 0)
+        return ToGameText(m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()).value_or("");
+    return IsDataCell(row, column) ? std::string(m_model->At(row - 1).Text(column)) : std::string();
+}
+
+std::optional<CGridCell> CGridCtrl::GetCell(int row, int column)
+{
+    return IsDataCell(row, column) ? std::optional(CGridCell(*m_model, row - 1, column)) : std::nullopt;
+}
+
+std::int64_t CGridCtrl::GetRowData(int row) const
+{
+    return IsDataCell(row) ? m_model->At(row - 1).data : 0;
+}
+
+void CGridCtrl::SetRowData(int row, std::int64_t word)
+{
+    if (IsDataCell(row))
+        m_model->Edit(row - 1).data = word;
+}
+
+void CGridCtrl::SetRowBackClr(int row, const QColor& colour)
+{
+    for (int column = 0; IsDataCell(row, column); ++column)
+        GetCell(row, column)->SetBackClr(colour);
+}
+
+void CGridCtrl::SetImageList(std::vector<QIcon> images)
+{
+    m_model->SetImages(std::move(images));
+    viewport()->update();
+}
+
+void CGridCtrl::AutoSize()
+{
+    m_model->Announce();
+    const QFontMetrics metrics = fontMetrics();
+    const int imageWidth = iconSize().isValid() ? iconSize().width() : style()->pixelMetric(QStyle::PM_SmallIconSize);
+    const int step = m_model->Size() / SAMPLED_ROWS + 1;
+    m_fittedWidths.assign(GetColumnCount(), 0);
+    for (int column = 0; column < GetColumnCount(); ++column)
+    {
+        int width = metrics.horizontalAdvance(m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+        if (column == m_sortColumn)
+            width += CELL_MARGINS; // For the arrow.
+        // From the last row up, since running numbers are widest there.
+        for (int row = m_model->Size() - 1; row >= 0; row -= step)
+        {
+            const CGridRow& cells = m_model->At(row);
+            width = std::max(width, metrics.horizontalAdvance(ToQString(cells.Text(column))) +
+                                        (cells.Style(column).image >= 0 ? imageWidth + 4 : 0));
+        }
+        m_fittedWidths[column] = std::min(width + CELL_MARGINS, MAX_FITTED_WIDTH);
+        setColumnWidth(column, m_fittedWidths[column]);
+    }
+}
+
+void CGridCtrl::ExpandColumnsToFit()
+{
+    m_fillsWindow = true;
+    int columnsLeft = static_cast<int>(m_fittedWidths.size());
+    int spare = std::max(viewport()->width() - std::reduce(m_fittedWidths.begin(), m_fittedWidths.end()), 0);
+    for (int column = 0; columnsLeft > 0; ++column, --columnsLeft)
+    {
+        const int share = spare / columnsLeft;
+        setColumnWidth(column, m_fittedWidths[column] + share);
+        spare -= share;
+    }
+}
+
+void CGridCtrl::ResetScrollBars()
+{
+    m_model->Announce();
+    updateGeometries();
+}
+
+void CGridCtrl::EnsureVisible(int row, int column)
+{
+    const QModelIndex index = IndexOf(row, column);
+    updateGeometries();
+    scrollTo(index);
+}
+
+void CGridCtrl::SetEditable(bool editable)
+{
+    setEditTriggers(editable ? EditKeyPressed | SelectedClicked | AnyKeyPressed : NoEditTriggers);
+}
+
+void CGridCtrl::SetListMode(bool listMode)
+{
+    ResetSelectedRange();
+    SetSortColumn(-1);
+    setSelectionBehavior(listMode ? QAbstractItemView::SelectRows : SelectItems);
+}
+
+void CGridCtrl::SetSingleRowSelection(bool single)
+{
+    setSelectionMode(single ? SingleSelection : ExtendedSelection);
+}
+
+void CGridCtrl::ResetSelectedRange()
+{
+    selectionModel()->clear();
+}
+
+void CGridCtrl::SetSelectedRange(const CCellRange& range)
+{
+    selectionModel()->select(
+        QItemSelection(IndexOf(range.firstRow, range.firstColumn), IndexOf(range.lastRow, range.lastColumn)),
+        QItemSelectionModel::ClearAndSelect);
+}
+
+void CGridCtrl::SelectRows(int row)
+{
+    SetSelectedRange({row, 0, row, GetColumnCount() - 1});
+    SetFocusCell(row, 0);
+}
+
+CCellRange CGridCtrl::GetSelectedCellRange() const
+{
+    const QItemSelection selection = selectionModel()->selection();
+    if (selection.isEmpty())
+        return {};
+    CCellRange all{GetRowCount(), GetColumnCount(), 0, 0};
+    for (const QItemSelectionRange& range : selection)
+        all = {std::min(all.firstRow, range.top() + 1), std::min(all.firstColumn, range.left()),
+               std::max(all.lastRow, range.bottom() + 1), std::max(all.lastColumn, range.right())};
+    return all;
+}
+
+std::optional<int> CGridCtrl::GetSelectedRow() const
+{
+    const int row = GetSelectedCellRange().firstRow;
+    return row > 0 ? std::optional(row) : std::nullopt;
+}
+
+std::vector<int> CGridCtrl::GetSelectedRows() const
+{
+    std::vector<int> rows;
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.push_back(row + 1);
+    std::ranges::sort(rows);
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+bool CGridCtrl::IsCellSelected(int row, int column) const
+{
+    return selectionModel()->isSelected(IndexOf(row, column));
+}
+
+void CGridCtrl::SetFocusCell(int row, int column)
+{
+    selectionModel()->setCurrentIndex(IndexOf(row, column), QItemSelectionModel::NoUpdate);
+}
+
+CCellID CGridCtrl::GetFocusCell() const
+{
+    const QModelIndex index = currentIndex();
+    return index.isValid() ? CCellID{index.row() + 1, index.column()} : CCellID{};
+}
+
+void CGridCtrl::SortItems(int column, bool ascending, Compare compare)
+{
+    if (column < 0 || column >= GetColumnCount())
+        return;
+    if (!compare)
+        compare = m_compares.contains(column) ? m_compares[column] : CompareNaturally;
+    ResetSelectedRange();
+    m_model->Sort(column, ascending, compare);
+    SetSortColumn(column, ascending);
+}
+
+void CGridCtrl::SetSortColumn(int column, bool ascending)
+{
+    m_sortColumn = column;
+    m_sortAscending = ascending;
+    horizontalHeader()->setSortIndicatorShown(column >= 0);
+    horizontalHeader()->setSortIndicator(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void CGridCtrl::OnHeaderClicked(int column)
+{
+    if (m_headerSort)
+        SortItems(column, column != m_sortColumn || !m_sortAscending);
+    else
+        SetSortColumn(m_sortColumn, m_sortAscending); // The header has moved its arrow by itself.
+    emit Clicked(0, column);
+}
+
+void CGridCtrl::OnEdited(int row, int column, const QString& text)
+{
+    // A box takes the focus from the editor, which would hand in its text once more.
+    const QSignalBlocker quiet(itemDelegate());
+    if (text == ToQString(GetItemText(row, column)))
+        return;
+    if (const std::optional<std::string> gameText = EncodeOrRefuse(this, text))
+        OnEndEditCell(row, column, *gameText);
+}
+
+void CGridCtrl::OnEndEditCell(int row, int column, const std::string& text)
+{
+    SetItem(row, column, text);
+}
+
+CCellID CGridCtrl::CellAt(const QPoint& position) const
+{
+    const int row = rowAt(position.y());
+    return {row < 0 ? -1 : row + 1, columnAt(position.x())};
+}
+
+void CGridCtrl::mouseReleaseEvent(QMouseEvent* event)
+{
+    const CCellID cell = CellAt(event->pos());
+    QTableView::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && !std::exchange(m_afterDoubleClick, false))
+        emit Clicked(cell.row, cell.column);
+}
+
+void CGridCtrl::mousePressEvent(QMouseEvent* event)
+{
+    m_afterDoubleClick = false;
+    QTableView::mousePressEvent(event);
+}
+
+void CGridCtrl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const CCellID cell = CellAt(event->pos());
+    QTableView::mouseDoubleClickEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_afterDoubleClick = true;
+    emit DoubleClicked(cell.row, cell.column);
+}
+
+void CGridCtrl::contextMenuEvent(QContextMenuEvent* event)
+{
+    const CCellID cell = event->reason() == QContextMenuEvent::Keyboard ? GetFocusCell() : CellAt(event->pos());
+    emit RightClicked(cell.row, cell.column);
+}
+
+void CGridCtrl::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    if (m_fillsWindow && event->size().width() != event->oldSize().width())
+        ExpandColumnsToFit();
+}
+
+QSize CGridCtrl::sizeHint() const
+{
+    return {400, 200};
+}

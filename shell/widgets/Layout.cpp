@@ -1,0 +1,123 @@
+#include "shell/widgets/Layout.h"
+
+#include "shell/widgets/Fields.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+
+namespace
+{
+
+QWidget* FirstWidget(const QLayout* layout)
+{
+    QLayoutItem* first = layout ? layout->itemAt(0) : nullptr;
+    return !first ? nullptr : first->widget() ? first->widget() : FirstWidget(first->layout());
+}
+
+QLabel* AsLabel(const LayoutItem& item)
+{
+    return qobject_cast<QLabel*>(item.widget);
+}
+
+void TieLabels(const std::vector<LayoutItem>& items)
+{
+    for (std::size_t i = 1; i < items.size(); ++i)
+    {
+        QLabel* label = AsLabel(items[i - 1]);
+        QWidget* field = items[i].widget ? items[i].widget : FirstWidget(items[i].layout);
+        // In a label that has a field, "&" marks a shortcut. Named labels show outside text, so they get none.
+        if (label && label->objectName().isEmpty() && field && !AsLabel(items[i]))
+            label->setBuddy(field);
+    }
+}
+
+QBoxLayout* Box(QBoxLayout::Direction direction, const std::vector<LayoutItem>& items)
+{
+    auto* box = new QBoxLayout(direction);
+    TieLabels(items);
+    for (const LayoutItem& item : items)
+    {
+        if (item.widget)
+            box->addWidget(item.widget, item.share);
+        else if (item.layout)
+            box->addLayout(item.layout, item.share);
+        else
+            box->addStretch(std::max(item.share, 1));
+    }
+    return box;
+}
+
+QGridLayout* Grid(const std::vector<std::vector<LayoutItem>>& rows)
+{
+    auto* grid = new QGridLayout;
+    int columnCount = 0;
+    for (const auto& items : rows)
+        columnCount = std::max(columnCount, static_cast<int>(items.size()));
+
+    int row = 0;
+    for (const auto& items : rows)
+    {
+        TieLabels(items);
+        int column = 0;
+        for (const LayoutItem& item : items)
+        {
+            const int span = &item == &items.back() ? columnCount - column : 1;
+            if (item.widget)
+                grid->addWidget(item.widget, row, column, 1, span);
+            else if (item.layout)
+                grid->addLayout(item.layout, row, column, 1, span);
+            // Spare width goes to the fields, so that each label stays beside its own.
+            if (column > 0 && AsLabel(items[column - 1]) && !AsLabel(item))
+                grid->setColumnStretch(column, 1);
+            ++column;
+        }
+        ++row;
+    }
+    return grid;
+}
+
+} // namespace
+
+LayoutItem::LayoutItem(const char* label) : widget(Label("", label)) {}
+
+LayoutItem Share(int share, LayoutItem item)
+{
+    item.share = share;
+    return item;
+}
+
+void Layout::ApplyTo(QWidget* widget) const
+{
+    widget->setLayout(m_layout);
+}
+
+void Layout::ApplyWithoutMarginsTo(QWidget* widget) const
+{
+    m_layout->setContentsMargins({});
+    ApplyTo(widget);
+}
+
+Column::Column(LayoutItems items) : Column(std::vector(items)) {}
+
+Column::Column(const std::vector<LayoutItem>& items) : Layout(Box(QBoxLayout::TopToBottom, items)) {}
+
+Row::Row(LayoutItems items) : Row(std::vector(items)) {}
+
+Row::Row(const std::vector<LayoutItem>& items) : Layout(Box(QBoxLayout::LeftToRight, items)) {}
+
+Buttons::Buttons(LayoutItems items) : Layout(Box(QBoxLayout::LeftToRight, items))
+{
+    static_cast<QBoxLayout*>(m_layout)->insertStretch(0, 1);
+}
+
+Form::Form(std::initializer_list<std::vector<LayoutItem>> rows) : Form(std::vector(rows)) {}
+
+Form::Form(const std::vector<std::vector<LayoutItem>>& rows) : Layout(Grid(rows)) {}
+
+QGroupBox* Group(const char* title, const Layout& content)
+{
+    auto* group = new QGroupBox(title);
+    content.ApplyTo(group);
+    return group;
+}
