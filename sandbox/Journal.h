@@ -1,0 +1,70 @@
+#pragma once
+
+#include "sandbox/database/World.h"
+
+#include <optional>
+
+namespace sandbox
+{
+
+/// Makes one call go wrong, once. Whatever the call wrote is taken back.
+struct Fault
+{
+    enum Kind
+    {
+        Fail,
+        FailAfterRows,
+        DropConnection,
+    };
+
+    std::string procedure; ///< Empty: whichever is called.
+    Kind kind = Fail;
+    int skipCalls = 0; ///< So many calls that match go through first.
+    int rows = 1;      ///< For FailAfterRows.
+};
+
+/// What has reached the sandbox, and the faults that wait for a call. Any thread may use it.
+class Journal
+{
+public:
+    struct Call
+    {
+        Database database;
+        std::string procedure;
+        std::vector<Argument> arguments;
+        std::string error; ///< Empty if the call succeeded.
+
+        /// Like "vorn_DeleteStoreItem(int 7, bigint 12)", with texts as 'text' in UTF-8.
+        std::string Text() const;
+    };
+
+    struct Message
+    {
+        std::string server;
+        std::uint16_t type;
+        Bytes bytes; ///< With the type, so that offsets count as the protocol's do.
+    };
+
+    void Add(Call call);
+    void Add(Message message);
+    void Clear();
+
+    std::vector<Call> Calls() const;
+    /// The texts of the calls of the procedure, or of all.
+    std::vector<std::string> CallTexts(std::string_view procedure = {}) const;
+    std::vector<Message> Messages() const;
+    std::vector<Message> Messages(std::uint16_t type) const;
+
+    void Inject(Fault fault);
+    std::optional<Fault> TakeFault(const std::string& procedure);
+    /// Gives whether any was still waiting.
+    bool ClearFaults();
+
+private:
+    mutable std::mutex m_lock;
+    std::vector<Call> m_calls;
+    std::vector<Message> m_messages;
+    std::vector<Fault> m_faults;
+};
+
+} // namespace sandbox

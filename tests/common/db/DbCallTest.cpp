@@ -1,0 +1,153 @@
+#include "common/db/VornDBHelper.h"
+#include "tests/support/SandboxTest.h"
+
+namespace
+{
+
+class DbCallTest : public SandboxTest
+{
+protected:
+    DbCallTest() { Connect(m_db); }
+
+    DbRow<SCHARACTER> Load(const char* name)
+    {
+        return m_db.Call("{call dbo.vorn_admin_GetCharacterByCharacterName(?)}", name)
+            .Row<SCHARACTER>(CVornDBHelper::BindCharacterColumns);
+    }
+
+    CODBCStatement m_db;
+    CLocalization m_localization;
+};
+
+} // namespace
+
+TEST(ConnectionString, QuotesWhatCouldAddAKeyword)
+{
+    EXPECT_EQ(CODBCStatement::ConnectionString({}, {"10.0.0.5", 1433, "game", "tool", "secret"}),
+              "DRIVER={SQL "
+              "Server};SERVER=10.0.0.5;ADDRESS=10.0.0.5,1433;\t\t\t\t\t\t\t\tNETWORK=DBMSSOCN;UID=tool;PWD=secret;"
+              "DATABASE=game");
+    EXPECT_EQ(CODBCStatement::ConnectionString({"FreeTDS", "A=b"}, {"host", 9, "game", "tool", "x};UID=sa"}),
+              "DRIVER={FreeTDS};SERVER=host;PORT=9;UID=tool;PWD={x}};UID=sa};DATABASE=game;A=b");
+}
+
+TEST_F(DbCallTest, ARefusedLoginIsDiagnosedWithoutThePassword)
+{
+    DatabaseAddress address = m_settings.deployment.serverGroups[0].database;
+    address.login = address.password = "hunter2";
+    const CDebugCapture debug;
+    EXPECT_FALSE(m_db.Init(m_settings.deployment.odbc, address));
+    EXPECT_THAT(debug.Text(), HasSubstr("pfNativeError = 18456"));
+    EXPECT_THAT(debug.Text(), Not(HasSubstr("hunter2")));
+    EXPECT_EQ(Load("Aria").status, DbStatus::CallFailed);
+}
+
+TEST_F(DbCallTest, TheTypeOfAnArgumentPicksItsSqlType)
+{
+    const CDebugCapture debug;
+    EXPECT_FALSE(m_db.Call("{call dbo.vorn_None(?,?,?,?,?,?,?,?,?,?,?,?,?)}", true, std::uint8_t{200},
+                           std::uint16_t{0xF000}, 0xFFFFFFFEU, std::int64_t{1} << 40, 0.1F, 0.25, GameText("한'글"),
+                           NameText(), GameDateTime(2010, 4, 28, 15, 30, 59), Hex("00 FF"),
+                           std::tuple(std::optional<int>(), -1))
+                     .Succeeded());
+    EXPECT_THAT(Calls(),
+                ElementsAre("vorn_None(bit 1, tinyint 200, smallint -4096, int -2, bigint 1099511627776, real 0.1, "
+                            "float 0.25, '한'글', '', datetime 2010-04-28 15:30:59, varbinary 0x00FF, NULL, int -1)"));
+    EXPECT_THAT(debug.Text(), HasSubstr("Query Exec FAILED: {call dbo.vorn_None("));
+    EXPECT_THAT(debug.Text(), HasSubstr("pfNativeError = 2812"));
+}
+
+TEST_F(DbCallTest, GivesTheReturnValue)
+{
+    std::int32_t authority = 0;
+    EXPECT_TRUE(m_db.Call("{? = call dbo.preserver_LogIn(?,?)}", ReturnValue{authority}, "gm", "gm").Succeeded());
+    EXPECT_EQ(authority, 0x100);
+}
+
+TEST_F(DbCallTest, NullCarriesNothingOverAndTopBitsSurvive)
+{
+    Sql("UPDATE ti_Item SET Description = NULL, ReqUnitKind = NULL WHERE ItemNum = 7100002");
+    Sql("UPDATE ti_Item SET Column79 = -1, ItemAttribute = -1 WHERE ItemNum = 7100001");
+    ItemMap items;
+    ASSERT_TRUE(CVornDBHelper::LoadItemInfo(m_db, items, m_localization));
+    EXPECT_EQ(items[7100001].ReqUnitKind, 0xFFFF);
+    EXPECT_EQ(items[7100001].Column79, 0xFFFFFFFF);
+    EXPECT_EQ(items[7100001].ItemAttribute, UINT64_MAX);
+    EXPECT_EQ(items[7100002].Description.View(), "");
+    EXPECT_EQ(items[7100002].ReqUnitKind, 0);
+    EXPECT_EQ(items[7100002].WeaponCount, 1000);
+}
+
+TEST_F(DbCallTest, EveryFailureIsToldApartAndLeavesAKnownState)
+{
+    const auto monsters = [this] { return m_db.Call("{call dbo.vorn_PROCEDURE_080827_0062}"); };
+    FailCall("vorn_PROCEDURE_080827_0062");
+    EXPECT_EQ(monsters().Rows<std::int32_t>().status, DbStatus::CallFailed);
+
+    FailCall("vorn_PROCEDURE_080827_0062", Fault::FailAfterRows);
+    const auto partial = monsters().Rows<std::int32_t>();
+    EXPECT_EQ(partial.status, DbStatus::FetchFailed);
+    EXPECT_THAT(partial.rows, ElementsAre(2000100));
+
+    FailCall("vorn_PROCEDURE_080827_0062", Fault::FailAfterRows);
+    EXPECT_FALSE(monsters().Succeeded());
+    m_sandbox.GetJournal().Inject({.kind = Fault::FailAfterRows, .rows = 0});
+    EXPECT_FALSE(monsters().Rows<std::int32_t>());
+    EXPECT_EQ(monsters().Rows<std::int16_t>().status, DbStatus::FetchFailed);
+    EXPECT_EQ((monsters().Rows<int>([](CDbColumns& bind, int& row) { bind(SkipColumns{57}, row); }).status),
+              DbStatus::FetchFailed);
+
+    EXPECT_EQ(Load("Aria").row.value().GuildName.View(), GameText("푸른하늘"));
+    const auto nobody = Load("Nobody");
+    EXPECT_TRUE(nobody && !nobody.row);
+
+    FailCall("", Fault::DropConnection);
+    EXPECT_FALSE(Load("Aria"));
+    EXPECT_FALSE(Load("Aria"));
+}
+
+TEST_F(DbCallTest, AReleasedConnectionStaysReleased)
+{
+    FailCall("vorn_Reset_All_InfinityImpute");
+    EXPECT_FALSE(m_db.CallOrRelease("{call dbo.vorn_Reset_All_InfinityImpute}").Succeeded());
+    EXPECT_FALSE(Load("Aria"));
+    EXPECT_THAT(Calls(), SizeIs(1));
+}
+
+TEST_F(DbCallTest, ItemsAreLocalizedAndKeyedByWholeCharacters)
+{
+    ASSERT_TRUE(m_localization.LoadConfiguration("localization", 1));
+    const std::string start(31, 'a');
+    Sql("INSERT INTO ti_Item (ItemNum, ItemName) VALUES (1234, '" + start + "가나')");
+    ItemMap items;
+    ItemNameMap byName;
+    const CDebugCapture debug;
+    const DbResult loaded = CVornDBHelper::LoadItemInfo(m_db, items, m_localization, &byName);
+    EXPECT_EQ(loaded.rowCount, std::ssize(items));
+    EXPECT_EQ(items[7101904].ItemName.View(), "Starlight Ore");
+    EXPECT_EQ(byName.at(start + " 1234").ItemName.View(), start + " 1234");
+    EXPECT_THAT(debug.Text(), HasSubstr("non-existing error, ItemNum(1234)"));
+}
+
+TEST_F(DbCallTest, ReferenceDataLandsInItsFields)
+{
+    Sql("UPDATE ti_Monster SET Column24 = 258, Column44 = 44, Column55 = 'last'; UPDATE ti_RareItemInfo SET Column9 = "
+        "9, Column31 = 31");
+    MonsterList monsters;
+    ASSERT_TRUE(CVornDBHelper::LoadMonsterInfo(m_db, monsters, m_localization));
+    EXPECT_EQ(std::tuple(monsters[0].Column24, monsters[0].Column44, monsters[0].Column55.View()),
+              std::tuple(2, 44, "last"));
+
+    RareMap rares;
+    ASSERT_TRUE(CVornDBHelper::LoadRareItemInfo(m_db, rares, m_localization));
+    EXPECT_EQ(std::tuple(rares[1].Column9, rares[1].DesParameter[1], rares[1].Column31), std::tuple(9, 71, 31));
+
+    std::vector<ChannelingServerRecord> servers;
+    ASSERT_TRUE(CVornDBHelper::GetChannelingServerInfo(m_db, servers));
+    EXPECT_EQ(servers.at(1).ServerCode, 'B');
+
+    EnchantMap enchants;
+    FailCall("vorn_PROCEDURE_080827_0057", Fault::FailAfterRows);
+    EXPECT_EQ(CVornDBHelper::LoadEnchantInfo(m_db, enchants).rowCount, 0);
+    EXPECT_THAT(enchants, SizeIs(1));
+}

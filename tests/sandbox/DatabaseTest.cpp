@@ -1,0 +1,93 @@
+#include "sandbox/database/Translate.h"
+#include "tests/support/SandboxTest.h"
+
+#include <QProcess>
+
+using sandbox::SqlError;
+
+namespace
+{
+
+int ErrorOf(const std::function<void()>& work)
+{
+    try
+    {
+        work();
+        return 0;
+    }
+    catch (const SqlError& error)
+    {
+        return error.number;
+    }
+}
+
+class DemoWorldTest : public SandboxTest
+{
+protected:
+    DemoWorldTest() : SandboxTest(sandbox::Content::Demo) {}
+};
+
+} // namespace
+
+TEST_F(SandboxTest, IsAsStrictAsSqlServer)
+{
+    const std::vector<std::tuple<const char*, sandbox::Row, int>> cases{
+        {"vorn_PROCEDURE_080827_0042", {"2"}, 0},
+        {"vorn_Nothing", {}, 2812},
+        {"vorn_PROCEDURE_080827_0042", {}, 201},
+        {"vorn_PROCEDURE_080827_0042", {"2", "2"}, 8144},
+        {"vorn_PROCEDURE_080827_0042", {"two"}, 8114},
+        {"vorn_PROCEDURE_080827_0042", {std::int64_t{256}}, 8114},
+        {"vorn_PROCEDURE_080827_0041", {"가나다라마바사아자차카"}, 8152},
+    };
+    for (const auto& [procedure, arguments, error] : cases)
+        EXPECT_EQ(ErrorOf([&, name = procedure, values = arguments] {
+                      m_sandbox.GetWorld().Call(Database::Game1, name, values);
+                  }),
+                  error)
+            << procedure;
+    EXPECT_EQ(ErrorOf([this] { Sql("UPDATE td_Character SET NickName = '가나다라마바사아자차카'"); }), 8152);
+}
+
+TEST_F(SandboxTest, RunsTransactSqlAndRefusesSqlitesOwnDialect)
+{
+    const sandbox::ResultSet result = m_sandbox.GetWorld().Select(
+        Database::Game1,
+        "SELECT TOP 1 c.CharacterName + '''s ' + CONVERT(VARCHAR(10), c.Level + 1), dbo.vorn_GetHMSFromS(3661) "
+        "FROM dbo.td_Character c WITH (NOLOCK), vorn2_db_account.dbo.td_Account a WITH(NOLOCK) "
+        "WHERE a.AccountName = c.AccountName AND c.CreatedTime > '20000101 00:00:00.000' ORDER BY c.Level DESC");
+    EXPECT_THAT(result.rows, ElementsAre(sandbox::Row{"Aria's 83", "01:01:01"}));
+
+    for (const char* query : {"SELECT 1 LIMIT 1", "SELECT 'a' || 'b'", "SELECT 1; DELETE FROM td_Account",
+                              "DELETE FROM td_Account", "SELECT 'open"})
+        EXPECT_EQ(ErrorOf([&] { sandbox::TranslateQuery(query); }), 102) << query;
+}
+
+TEST_F(SandboxTest, TheDriversOwnToolsCanLogIn)
+{
+    const QString port = QString::number(m_sandbox.GetPorts().database);
+    const std::vector<std::pair<QStringList, const char*>> tools{
+        {{"tsql", "-H", "127.0.0.1", "-p", port, "-U", "sandbox", "-P", "sandbox", "-D", "vorn2_db_1"}, "\ngo\nquit\n"},
+        {{"isql", "-b", "-e", "-k", "DRIVER=FreeTDS;SERVER=127.0.0.1;UID=sandbox;PWD=sandbox;PORT=" + port}, "\n"},
+    };
+    for (const auto& [command, ending] : tools)
+    {
+        QProcess tool;
+        tool.start(command.first(), command.mid(1));
+        tool.write(QByteArray("SELECT NickName FROM td_Character") + ending);
+        tool.closeWriteChannel();
+        ASSERT_TRUE(tool.waitForFinished());
+        EXPECT_THAT(tool.readAll().toStdString(), HasSubstr("Skylark"));
+    }
+}
+
+TEST_F(DemoWorldTest, IsPeopledAndKeptBetweenStarts)
+{
+    EXPECT_GT(std::stoi(SqlValue("SELECT count(*) FROM td_Character", Database::Game2)), 300);
+    Sql("UPDATE td_Character SET Level = 7 WHERE CharacterName = 'Aria'");
+    sandbox::World again(m_folder.Path(), sandbox::Content::Demo);
+    EXPECT_EQ(
+        sandbox::ToText(
+            again.Run(Database::Game1, "SELECT Level FROM td_Character WHERE CharacterName = 'Aria'").rows.at(0).at(0)),
+        "7");
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "tests/support/Ui.h"
+
+#include <deque>
+
+/// Stands in for the operator at boxes, menus and modal dialogs, for as long as it lives.
+/// A box that the test never looked at, and a script that never ran, fail the test.
+class COperator : QObject
+{
+public:
+    COperator();
+    ~COperator() override;
+
+    /// The texts of the boxes since the last call. A menu shows as "menu: First|Second".
+    Texts Told();
+    /// The same, once there is one.
+    Texts WaitUntilTold();
+
+    /// The answers to the next questions, true for Yes or OK. Any further question gets No.
+    void Answer(std::initializer_list<bool> answers);
+    void ChooseFromNextMenu(const std::string& command);
+    /// Runs while the next box is open.
+    void DuringNextBox(std::function<void()> action);
+    /// Works the next modal dialog. If it is still open afterwards, it is cancelled.
+    /// Scripts run in the order in which they were given, unless one is to come `first`.
+    void OnNextDialog(std::function<void(Ui)> script, bool first = false);
+    /// Drops the answers and scripts that were not used.
+    void ForgetPlans();
+
+private:
+    std::optional<int> OnPrompt(const Prompt& prompt);
+    bool eventFilter(QObject* object, QEvent* event) override;
+    void RunScript(QDialog& dialog);
+
+    Texts m_told;
+    std::deque<bool> m_answers;
+    std::deque<QString> m_menuChoices;
+    std::function<void()> m_duringBox;
+    std::deque<std::function<void(Ui)>> m_scripts;
+};

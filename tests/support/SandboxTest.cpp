@@ -1,0 +1,51 @@
+#include "tests/support/SandboxTest.h"
+
+SandboxTest::SandboxTest(sandbox::Content content)
+    : m_sandbox(m_folder.Path(), content), m_settings{.deployment = LoadDeployment(m_sandbox.DeploymentPath()),
+                                                      .preServerPort = m_sandbox.GetPorts().preServer,
+                                                      .monitorPort = 0,
+                                                      .worldRankingLivePort = m_sandbox.GetPorts().database,
+                                                      .worldRankingTestPort = m_sandbox.GetPorts().testDatabase,
+                                                      .pauseScale = 0}
+{
+}
+
+TextRows SandboxTest::Sql(const std::string& sql, Database database)
+{
+    TextRows rows;
+    for (const sandbox::Row& row : m_sandbox.GetWorld().Run(database, sql).rows)
+        std::ranges::transform(row, std::back_inserter(rows.emplace_back()), sandbox::ToText);
+    return rows;
+}
+
+std::string SandboxTest::SqlValue(const std::string& sql, Database database)
+{
+    const TextRows rows = Sql(sql, database);
+    return rows.size() == 1 ? rows[0].at(0) : Format("(%d rows)", rows.size());
+}
+
+void SandboxTest::FailCall(const std::string& procedure, Fault::Kind kind, int skipCalls)
+{
+    m_sandbox.GetJournal().Inject({procedure, kind, skipCalls});
+}
+
+std::vector<sandbox::Bytes> SandboxTest::Received(std::uint16_t type)
+{
+    std::vector<sandbox::Bytes> messages;
+    for (const sandbox::Journal::Message& message : m_sandbox.GetJournal().Messages(type))
+        messages.push_back(message.bytes);
+    return messages;
+}
+
+sandbox::Bytes SandboxTest::WaitForMessage(std::uint16_t type, std::size_t nth)
+{
+    if (!WaitFor([&] { return Received(type).size() >= nth; }))
+        throw std::runtime_error(Format("Message %#04X did not arrive", type));
+    return Received(type)[nth - 1];
+}
+
+void SandboxTest::Connect(CODBCStatement& db)
+{
+    if (!db.Init(m_settings.deployment.odbc, m_settings.deployment.serverGroups.at(0).database))
+        throw std::runtime_error("Cannot connect to the sandbox");
+}
