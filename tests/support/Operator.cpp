@@ -78,6 +78,7 @@ std::optional<int> COperator::OnPrompt(const Prompt& prompt)
         return std::nullopt;
     }
     m_told.push_back(prompt.text.toStdString());
+    OnTold(m_told.back());
     const bool accepted = prompt.kind == Prompt::Kind::Notice || TakeFirst(m_answers);
     if (m_duringBox)
         std::exchange(m_duringBox, {})();
@@ -103,8 +104,13 @@ void COperator::RunScript(QDialog& dialog)
     }
     catch (const std::exception& error) // It must not fly through the event loop.
     {
-        ADD_FAILURE() << error.what();
+        OnScriptFailed(error);
     }
     if (dialog.isVisible())
         dialog.done(QDialog::Rejected);
+}
+
+void COperator::OnScriptFailed(const std::exception& error)
+{
+    ADD_FAILURE() << error.what();
 }

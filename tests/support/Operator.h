@@ -28,6 +28,11 @@ public:
     /// Drops the answers and scripts that were not used.
     void ForgetPlans();
 
+protected:
+    virtual void OnTold(const std::string& /*text*/) {}
+    /// Fails the test.
+    virtual void OnScriptFailed(const std::exception& error);
+
 private:
     std::optional<int> OnPrompt(const Prompt& prompt);
     bool eventFilter(QObject* object, QEvent* event) override;

@@ -8,6 +8,14 @@
 namespace
 {
 
+std::function<void()> g_actionObserver;
+
+void NoteAction()
+{
+    if (g_actionObserver)
+        g_actionObserver();
+}
+
 struct Spot
 {
     QWidget* widget;
@@ -16,15 +24,22 @@ struct Spot
 
 Spot SpotOf(CGridCtrl& grid, int row, int column)
 {
+    NoteAction();
+    if (row >= grid.GetRowCount())
+        throw std::runtime_error("The grid has no such row");
     grid.EnsureVisible(row < 0 ? grid.GetRowCount() - 1 : std::max(row, 1), column);
     const int x = grid.columnViewportPosition(column) + std::min(grid.columnWidth(column) / 2, 40);
     if (row == 0)
         return {grid.horizontalHeader()->viewport(), {x, 5}};
-    EXPECT_LT(row, grid.GetRowCount());
     return {grid.viewport(), {x, row < 0 ? grid.viewport()->height() - 2 : grid.rowViewportPosition(row - 1) + 5}};
 }
 
 } // namespace
+
+void Ui::SetActionObserver(std::function<void()> observer)
+{
+    g_actionObserver = std::move(observer);
+}
 
 QWidget& Ui::FindWidget(const QString& name) const
 {
@@ -40,7 +55,10 @@ QWidget& Ui::FindWidget(const QString& name) const
 
 QWidget& Ui::Usable(const QString& name) const
 {
+    NoteAction();
     QWidget& widget = FindWidget(name);
+    if (!widget.window()->isVisible())
+        throw std::runtime_error("The window of " + name.toStdString() + " is closed");
     if (!widget.isEnabled() || widget.property("readOnly").toBool())
         throw std::runtime_error(name.toStdString() + " is disabled");
     return widget;

@@ -52,6 +52,9 @@ public:
     /// False if the cell cannot be edited.
     bool EditCell(const QString& grid, int row, int column, const std::string& text) const;
 
+    /// Is called before each thing that the operator does.
+    static void SetActionObserver(std::function<void()> observer);
+
 private:
     QWidget& FindWidget(const QString& name) const;
     QWidget& Usable(const QString& name) const;

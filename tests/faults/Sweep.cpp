@@ -1,0 +1,253 @@
+#include "tests/faults/Sweep.h"
+
+#include "tests/faults/Rights.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+using Call = sandbox::Journal::Call;
+using RowCounts = std::map<std::string, int>;
+
+namespace
+{
+
+/// A loop's later rounds fail as its second does.
+constexpr int MAX_SWEPT_CALLS_IN_A_ROW = 2;
+
+std::vector<const CSweep*>& Sweeps()
+{
+    static std::vector<const CSweep*> sweeps;
+    return sweeps;
+}
+
+void AddTest(const char* suite, const char* name, std::function<void()> body)
+{
+    struct Test : testing::Test
+    {
+        explicit Test(std::function<void()> work) : run(std::move(work)) {}
+        void TestBody() override { run(); }
+        std::function<void()> run;
+    };
+    testing::RegisterTest(suite, name, nullptr, nullptr, __FILE__, __LINE__, [body]() -> testing::Test* { return new Test(body); });
+}
+
+bool IsWrite(const Call& call)
+{
+    for (const sandbox::Tokens& statement : sandbox::Catalog::BuiltIn().procedures.at(ToLowerCase(call.procedure)).statements)
+        for (const sandbox::Token& token : statement)
+            if (sandbox::Is(token, "INTO") || sandbox::Is(token, "UPDATE") || sandbox::Is(token, "DELETE"))
+                return true;
+    return false;
+}
+
+bool ChangesNothing(std::uint16_t type)
+{
+    const std::string_view name = GetProtocolTypeString(type);
+    return name.find("_CONNECT") != std::string_view::npos || name.find("_GET_") != std::string_view::npos;
+}
+
+/// The fixture's dates are counted back from the moment at which it was made.
+std::string WithoutTimes(const Call& call)
+{
+    static const QRegularExpression TIME(R"(20\d\d-?\d\d-?\d\d \d\d:\d\d(:\d\d)?)");
+    return QString::fromStdString(call.Text()).replace(TIME, "<time>").toStdString();
+}
+
+bool ClaimsSuccess(const std::string& text)
+{
+    static const QRegularExpression SUCCESS("succe|complete|applied", QRegularExpression::CaseInsensitiveOption);
+    return SUCCESS.match(QString::fromStdString(text)).hasMatch();
+}
+
+RowCounts CountRows(CRun& run)
+{
+    RowCounts counts;
+    for (const Database database : {Database::Game1, Database::RankingLive, Database::RankingTest})
+        for (const Texts& table : run.Sql("SELECT schema || '.' || name FROM pragma_table_list WHERE type = 'table'", database))
+            counts[Format("%s of %d", table[0], database)] = std::stoi(run.Sql("SELECT count(*) FROM " + table[0], database)[0][0]);
+    return counts;
+}
+
+} // namespace
+
+CRun::CRun(std::string operatorName) : m_operatorName(std::move(operatorName))
+{
+    Ui::SetActionObserver([this] { m_actedSinceFault = m_actedSinceFault || HasFaultHit(); });
+}
+
+CRun::~CRun()
+{
+    Ui::SetActionObserver({});
+    Told();
+    ForgetPlans();
+}
+
+Ui CRun::OpenTool(const QString& button)
+{
+    if (m_operatorName.empty())
+    {
+        StartClient().Click(button);
+        for (QDialog* window : MainWindow().findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
+            return window;
+        return {};
+    }
+    if (!StartClient().IsEnabled("disconnectButton"))
+        LogIn(m_operatorName);
+    const std::size_t logins = Received(T_PA_ADMIN_CONNECT).size();
+    const Ui window = Open(button);
+    if (window.IsOpen() && (button == "userManagementButton" || button == "serverManagementButton"))
+        WaitForMessage(T_PA_ADMIN_CONNECT, logins + 1);
+    return window;
+}
+
+void CRun::Wait(const std::function<bool()>& condition)
+{
+    const QDeadlineTimer patience(std::chrono::milliseconds(200));
+    const auto isInVain = [&] { return patience.hasExpired() && (HasFaultHit() || m_operatorName != "admin"); };
+    if (!WaitFor([&] { return condition() || isInVain(); }) || !condition())
+        throw std::runtime_error("The scenario waited in vain");
+}
+
+bool CRun::HasFaultHit()
+{
+    return std::ranges::any_of(m_sandbox.GetJournal().Calls(), [](const Call& call) { return !call.error.empty(); });
+}
+
+void CRun::OnTold(const std::string& text)
+{
+    if (HasFaultHit() && !m_actedSinceFault)
+        m_toldAfterFault.push_back(text);
+}
+
+void CRun::OnScriptFailed(const std::exception& error)
+{
+    if (!m_mayGoWrong)
+        ToolTest::OnScriptFailed(error);
+}
+
+std::function<Ui(CRun&)> Pressing(const char* button)
+{
+    return [button](CRun& run) { return run.OpenTool(button); };
+}
+
+struct CSweep::Record
+{
+    std::vector<Call> calls;
+    std::set<std::string> changes; ///< The procedures that wrote, and the commands that were sent.
+    Texts toldAfterFault;
+    RowCounts rowsBefore;
+    RowCounts rowsAfter;
+};
+
+CSweep::CSweep(const char* name, Scenario scenario) : m_scenario(std::move(scenario))
+{
+    Sweeps().push_back(this);
+    AddTest(name, "SurvivesEachCallFailing", [this] { SweepFaults(Fault::Fail); });
+    AddTest(name, "SurvivesEachCallFailingHalfway", [this] { SweepFaults(Fault::FailAfterRows); });
+    AddTest(name, "SurvivesEachCallDroppingTheConnection", [this] { SweepFaults(Fault::DropConnection); });
+    AddTest(name, "DoesOnlyWhatTheOperatorMay", [this] { CheckRights(); });
+}
+
+CSweep::Record CSweep::Play(const std::string& operatorName, const std::optional<Fault>& fault) const
+{
+    CRun run(operatorName);
+    run.m_mayGoWrong = fault || operatorName != "admin";
+    run.Sql(m_scenario.setUpSql);
+    Record record{.rowsBefore = CountRows(run)};
+    sandbox::Journal& journal = run.m_sandbox.GetJournal();
+    if (fault)
+        journal.Inject(*fault);
+
+    try
+    {
+        const Ui window = m_scenario.open(run);
+        if (!window.IsOpen())
+            throw std::runtime_error("The tool did not open");
+        m_scenario.work(run, window);
+    }
+    catch (const std::exception& error)
+    {
+        run.OnScriptFailed(error);
+    }
+    EXPECT_FALSE(journal.ClearFaults()) << "The scenario does not make the same calls each time.";
+    run.ForgetPlans();
+
+    record.calls = journal.Calls();
+    record.toldAfterFault = run.m_toldAfterFault;
+    record.rowsAfter = CountRows(run);
+    if (fault && run.MainWindow().isVisible())
+    {
+        EXPECT_TRUE(m_scenario.open(run).IsOpen()) << "The tool does not open again.";
+    }
+
+    // Once the sandbox has seen every connection close, it has seen all that was sent on them.
+    run.StopClient();
+    for (const char* server : {"pre", "im1", "im2"})
+        EXPECT_TRUE(WaitFor([&] { return run.m_sandbox.ConnectionCount(server) == 0; }));
+
+    for (const Call& call : record.calls)
+        if (IsWrite(call))
+            record.changes.insert(call.procedure);
+    for (const sandbox::Journal::Message& message : journal.Messages())
+        if (!ChangesNothing(message.type))
+            record.changes.insert(GetProtocolTypeString(message.type));
+    return record;
+}
+
+void CSweep::SweepFaults(Fault::Kind kind) const
+{
+    const Record clean = Play("admin");
+    std::set<std::string> cleanCalls;
+    for (const Call& call : clean.calls)
+    {
+        ASSERT_EQ(call.error, "") << call.Text();
+        cleanCalls.insert(WithoutTimes(call));
+    }
+
+    int inARow = 0;
+    for (std::size_t index = 0; index < clean.calls.size() && !testing::Test::HasFailure(); ++index)
+    {
+        const Call& failed = clean.calls[index];
+        inARow = index > 0 && clean.calls[index - 1].procedure == failed.procedure ? inARow + 1 : 1;
+        const bool hasRows = !sandbox::Catalog::BuiltIn().procedures.at(ToLowerCase(failed.procedure)).results.empty();
+        if (inARow > MAX_SWEPT_CALLS_IN_A_ROW || (kind == Fault::FailAfterRows && !hasRows))
+            continue;
+
+        SCOPED_TRACE(Format("with a fault in call %d, %s", index, failed.Text()));
+        const Record faulty = Play("admin", Fault{.kind = kind, .skipCalls = static_cast<int>(index)});
+        if (IsWrite(failed))
+        {
+            EXPECT_THAT(faulty.toldAfterFault, Not(IsEmpty())) << "A failed write was not reported.";
+            EXPECT_THAT(faulty.toldAfterFault, Not(Contains(testing::Truly(ClaimsSuccess))));
+            continue;
+        }
+        for (const Call& call : faulty.calls)
+        {
+            EXPECT_TRUE(!IsWrite(call) || m_scenario.varyingWrites.contains(call.procedure) || cleanCalls.contains(WithoutTimes(call)))
+                << "After a failed load, other values were written: " << call.Text();
+        }
+        for (const auto& [table, count] : faulty.rowsAfter)
+            EXPECT_GE(count, std::min(clean.rowsBefore.at(table), clean.rowsAfter.at(table))) << table << " lost rows.";
+    }
+}
+
+void CSweep::CheckRights() const
+{
+    for (const auto& [name, role] : {std::pair("gm", Role::Gamemaster), {"monitor", Role::Monitor}, {"", Role::Nobody}})
+    {
+        for (const std::string& change : Play(name).changes)
+        {
+            const auto right = RIGHTS.find(change);
+            EXPECT_GE(role, right == RIGHTS.end() ? Role::Administrator : right->second) << '"' << name << "\" reached " << change;
+        }
+    }
+}
+
+std::set<std::string> CSweep::ProceduresReached()
+{
+    std::set<std::string> procedures;
+    for (const CSweep* sweep : Sweeps())
+        for (const Call& call : sweep->Play("admin").calls)
+            procedures.insert(call.procedure);
+    return procedures;
+}
