@@ -28,12 +28,14 @@ void AddTest(const char* suite, const char* name, std::function<void()> body)
         void TestBody() override { run(); }
         std::function<void()> run;
     };
-    testing::RegisterTest(suite, name, nullptr, nullptr, __FILE__, __LINE__, [body]() -> testing::Test* { return new Test(body); });
+    testing::RegisterTest(suite, name, nullptr, nullptr, __FILE__, __LINE__,
+                          [body]() -> testing::Test* { return new Test(body); });
 }
 
 bool IsWrite(const Call& call)
 {
-    for (const sandbox::Tokens& statement : sandbox::Catalog::BuiltIn().procedures.at(ToLowerCase(call.procedure)).statements)
+    for (const sandbox::Tokens& statement :
+         sandbox::Catalog::BuiltIn().procedures.at(ToLowerCase(call.procedure)).statements)
         for (const sandbox::Token& token : statement)
             if (sandbox::Is(token, "INTO") || sandbox::Is(token, "UPDATE") || sandbox::Is(token, "DELETE"))
                 return true;
@@ -63,8 +65,10 @@ RowCounts CountRows(CRun& run)
 {
     RowCounts counts;
     for (const Database database : {Database::Game1, Database::RankingLive, Database::RankingTest})
-        for (const Texts& table : run.Sql("SELECT schema || '.' || name FROM pragma_table_list WHERE type = 'table'", database))
-            counts[Format("%s of %d", table[0], database)] = std::stoi(run.Sql("SELECT count(*) FROM " + table[0], database)[0][0]);
+        for (const Texts& table :
+             run.Sql("SELECT schema || '.' || name FROM pragma_table_list WHERE type = 'table'", database))
+            counts[Format("%s of %d", table[0], database)] =
+                std::stoi(run.Sql("SELECT count(*) FROM " + table[0], database)[0][0]);
     return counts;
 }
 
@@ -223,7 +227,8 @@ void CSweep::SweepFaults(Fault::Kind kind) const
         }
         for (const Call& call : faulty.calls)
         {
-            EXPECT_TRUE(!IsWrite(call) || m_scenario.varyingWrites.contains(call.procedure) || cleanCalls.contains(WithoutTimes(call)))
+            EXPECT_TRUE(!IsWrite(call) || m_scenario.varyingWrites.contains(call.procedure) ||
+                        cleanCalls.contains(WithoutTimes(call)))
                 << "After a failed load, other values were written: " << call.Text();
         }
         for (const auto& [table, count] : faulty.rowsAfter)
@@ -238,7 +243,8 @@ void CSweep::CheckRights() const
         for (const std::string& change : Play(name).changes)
         {
             const auto right = RIGHTS.find(change);
-            EXPECT_GE(role, right == RIGHTS.end() ? Role::Administrator : right->second) << '"' << name << "\" reached " << change;
+            EXPECT_GE(role, right == RIGHTS.end() ? Role::Administrator : right->second)
+                << '"' << name << "\" reached " << change;
         }
     }
 }
