@@ -5,8 +5,15 @@
 TEST(ItemRules, ARequiredKindFitsItsOwnRangeOfKinds)
 {
     // The required kind, then the first and the last of the kinds 0 to 38 that it fits.
-    const std::array<std::array<int, 3>, 9> cases{
-        {{40, 0, 38}, {43, 0, 15}, {44, 0, 7}, {45, 0, 7}, {46, 1, 0}, {47, 8, 15}, {48, 8, 11}, {49, 12, 15}, {16, 16, 16}}};
+    const std::array<std::array<int, 3>, 9> cases{{{40, 0, 38},
+                                                   {43, 0, 15},
+                                                   {44, 0, 7},
+                                                   {45, 0, 7},
+                                                   {46, 1, 0},
+                                                   {47, 8, 15},
+                                                   {48, 8, 11},
+                                                   {49, 12, 15},
+                                                   {16, 16, 16}}};
     for (const auto& [required, first, last] : cases)
         for (int kind = 0; kind <= 38; ++kind)
             EXPECT_EQ(FitsItemKind(required, kind), kind >= first && kind <= last) << required << " on " << kind;
