@@ -63,14 +63,34 @@ Procedure ParseProcedure(const Tokens& tokens)
     return procedure;
 }
 
-/// SQLite has neither the collation nor the width of a varchar column, so each is given both.
-Tokens WithTextRules(Iterator first, Iterator last)
+/// "CREATE TABLE b LIKE a" takes the columns with which the same block has declared a.
+Tokens WithCopiedColumns(Iterator first, Iterator last)
 {
     Tokens tokens;
     for (auto at = first; at != last; ++at)
     {
+        if (at - first < 2 || !Is(at[-2], "TABLE") || !Is(*at, "LIKE") || at + 1 == last)
+        {
+            tokens.push_back(*at);
+            continue;
+        }
+        const Tokens start{"TABLE", *++at, "("};
+        const auto model = std::search(first, at, start.begin(), start.end(), Is);
+        if (model == at)
+            throw SqlError(SqlError::InvalidObject, *at + " is not declared above");
+        tokens.insert(tokens.end(), model + 2, Closing(model + 2, last) + 1);
+    }
+    return tokens;
+}
+
+/// SQLite has neither the collation nor the width of a varchar column, so each is given both.
+Tokens WithTextRules(const Tokens& schema)
+{
+    Tokens tokens;
+    for (auto at = schema.begin(); at != schema.end(); ++at)
+    {
         tokens.push_back(*at);
-        if (at - first >= 4 && Is(at[-3], "varchar"))
+        if (at - schema.begin() >= 4 && Is(at[-3], "varchar"))
             tokens.push_back(Format("COLLATE NOCASE CONSTRAINT width CHECK (datalength(%s) <= %s)", at[-4], at[-1]));
     }
     return tokens;
@@ -87,8 +107,8 @@ void AddBlock(Catalog& catalog, const std::string& file, const Tokens& block)
         return;
     }
     const auto kind = OneOf<Script::Kind>(block[0], {"SCHEMA", "DATA", "FIXTURE", "DEMO"});
-    const Tokens sql =
-        kind == Script::Schema ? WithTextRules(block.begin() + 2, block.end()) : Tokens(block.begin() + 2, block.end());
+    const Tokens sql = kind == Script::Schema ? WithTextRules(WithCopiedColumns(block.begin() + 2, block.end()))
+                                              : Tokens(block.begin() + 2, block.end());
     catalog.scripts.push_back({file, kind, ParseDatabase(block[1]), Join(sql.begin(), sql.end())});
 }
 

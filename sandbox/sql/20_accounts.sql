@@ -61,20 +61,24 @@ AS
     SELECT * FROM td_Session WHERE AccountName = @AccountName;
 GO
 
--- The sandbox's own: sets or replaces a block, and throws the player out.
+-- The sandbox's own: sets or replaces a block, logs it, and throws the player out.
 PROCEDURE preserver_BlockAccount (@AccountName varchar(20), @BlockedType int, @StartDate datetime, @EndDate datetime,
     @AdminAccountName varchar(20), @Reason varchar(200), @AdminReason varchar(200))
 AS
     REPLACE INTO td_BlockedAccounts
     VALUES (@AccountName, @BlockedType, @StartDate, @EndDate, @AdminAccountName, @Reason, @AdminReason);
     DELETE FROM td_Session WHERE AccountName = @AccountName;
+    INSERT INTO vorn_log_blockedAccount
+    VALUES (208, getdate(), @AccountName, @BlockedType, @StartDate, @EndDate, @AdminAccountName, @Reason, @AdminReason);
 GO
 
--- The sandbox's own: lifts a block.
+-- The sandbox's own: lifts a block, and logs that.
 PROCEDURE preserver_UnblockAccount (@AccountName varchar(20), @BlockedType int, @StartDate datetime, @EndDate datetime,
     @AdminAccountName varchar(20), @Reason varchar(200), @AdminReason varchar(200))
 AS
     DELETE FROM td_BlockedAccounts WHERE AccountName = @AccountName;
+    INSERT INTO vorn_log_blockedAccount
+    VALUES (209, getdate(), @AccountName, @BlockedType, @StartDate, @EndDate, @AdminAccountName, @Reason, @AdminReason);
 GO
 
 -- An account's type.
