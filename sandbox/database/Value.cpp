@@ -51,7 +51,9 @@ std::string ToDateTime(const Value& value, const SqlType& type)
 {
     static const QRegularExpression PATTERN(
         R"(^(\d{4})[-/.]?(\d\d?)[-/.]?(\d\d?)(?:[ T]+(\d\d?):(\d\d?)(?::(\d\d?)(\.\d{1,3})?)?)?$)");
-    const auto match = PATTERN.match(QString::fromStdString(ToText(value)).trimmed());
+    const QString text = QString::fromStdString(ToText(value)).trimmed();
+    // A time of day alone lies on SQL Server's day zero.
+    const auto match = PATTERN.match(text.left(3).contains(':') ? "1900-01-01 " + text : text);
     const auto part = [&](int index) { return match.captured(index).toInt(); };
     if (part(1) < 1753 || !QDate::isValid(part(1), part(2), part(3)) || !QTime::isValid(part(4), part(5), part(6)))
         CannotConvert(value, type);

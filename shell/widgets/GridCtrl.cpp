@@ -213,6 +213,8 @@ void CGridCtrl::AutoSize()
         int width = metrics.horizontalAdvance(m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
         if (column == m_sortColumn)
             width += CELL_MARGINS; // For the arrow.
+        if (GetHeaderImage(column) >= 0)
+            width += imageWidth + 4;
         // From the last row up, since running numbers are widest there.
         for (int row = m_model->Size() - 1; row >= 0; row -= step)
         {

@@ -156,6 +156,12 @@ void CGridModel::SetTitle(int column, const QString& title)
     emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
+void CGridModel::SetTitleImage(int column, int image)
+{
+    m_titleImages[column] = image;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
 int CGridModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : m_announced;
@@ -183,7 +189,11 @@ QVariant CGridModel::data(const QModelIndex& index, int role) const
 
 QVariant CGridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    return orientation == Qt::Horizontal && role == Qt::DisplayRole ? m_titles.value(section) : QVariant();
+    if (orientation != Qt::Horizontal)
+        return {};
+    if (const int image = TitleImage(section); role == Qt::DecorationRole && image >= 0 && image < std::ssize(m_images))
+        return m_images[image];
+    return role == Qt::DisplayRole ? m_titles.value(section) : QVariant();
 }
 
 Qt::ItemFlags CGridModel::flags(const QModelIndex& index) const

@@ -63,6 +63,8 @@ public:
 
     void SetColumnCount(int count);
     void SetTitle(int column, const QString& title);
+    void SetTitleImage(int column, int image);
+    int TitleImage(int column) const { return m_titleImages.value(column, -1); }
     void SetImages(std::vector<QIcon> images) { m_images = std::move(images); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -78,6 +80,7 @@ private:
     EditHandler m_onEdit;
     std::vector<CGridRow> m_rows;
     QStringList m_titles;
+    QMap<int, int> m_titleImages;
     std::vector<QIcon> m_images;
     int m_announced = 0;
     bool m_edited = false;

@@ -4,6 +4,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -19,9 +20,15 @@ std::optional<int> RunMenu(const Prompt& prompt)
 {
     QMenu menu(prompt.owner);
     for (const QString& choice : prompt.choices)
-        menu.addAction(choice);
+        menu.addAction(choice)->setEnabled(!prompt.disabledChoices.contains(choice));
     QAction* chosen = menu.exec(QCursor::pos());
     return chosen ? std::optional(static_cast<int>(menu.actions().indexOf(chosen))) : std::nullopt;
+}
+
+std::optional<int> RunFileChooser(const Prompt& prompt)
+{
+    *prompt.chosenFile = QFileDialog::getOpenFileName(prompt.owner, prompt.caption, ".", prompt.choices.join(";;"));
+    return prompt.chosenFile->isEmpty() ? std::nullopt : std::optional(0);
 }
 
 std::optional<int> RunBox(const Prompt& prompt)
@@ -45,6 +52,8 @@ std::optional<int> RunPrompt(const Prompt& prompt)
     const auto restoreCursor = qScopeGuard(QApplication::restoreOverrideCursor);
     if (g_handler)
         return g_handler(prompt);
+    if (prompt.kind == Prompt::Kind::OpenFile)
+        return RunFileChooser(prompt);
     return prompt.kind == Prompt::Kind::Menu ? RunMenu(prompt) : RunBox(prompt);
 }
 
@@ -92,7 +101,19 @@ void ShowPopupMenu(QWidget* owner, const std::vector<MenuCommand>& commands)
 {
     Prompt prompt{Prompt::Kind::Menu, owner};
     for (const MenuCommand& command : commands)
+    {
         prompt.choices.append(command.text);
+        if (!command.enabled)
+            prompt.disabledChoices.append(command.text);
+    }
     if (const std::optional<int> chosen = RunPrompt(prompt))
         commands.at(*chosen).run();
+}
+
+std::optional<QString> AskFileToOpen(QWidget* owner, const UiText& caption, const QStringList& filters)
+{
+    QString path;
+    const Prompt prompt{
+        .kind = Prompt::Kind::OpenFile, .owner = owner, .caption = caption, .choices = filters, .chosenFile = &path};
+    return RunPrompt(prompt) ? std::optional(path) : std::nullopt;
 }

@@ -26,10 +26,14 @@ struct MenuCommand
 {
     const char* text;
     std::function<void()> run;
+    bool enabled = true;
 };
 
 /// Pops a menu up at the cursor, and runs the chosen command once the menu is gone.
 void ShowPopupMenu(QWidget* owner, const std::vector<MenuCommand>& commands);
+
+/// Lets the operator choose a file to read, starting in the current folder. The filters are like "Texts (*.txt)".
+[[nodiscard]] std::optional<QString> AskFileToOpen(QWidget* owner, const UiText& caption, const QStringList& filters);
 
 struct Prompt
 {
@@ -39,13 +43,16 @@ struct Prompt
         YesNo,
         OkCancel,
         Menu,
+        OpenFile,
     };
 
     Kind kind;
     QWidget* owner;
     QString text;
     QString caption;
-    QStringList choices; ///< Of a menu.
+    QStringList choices; ///< A menu's commands, or a file chooser's filters.
+    QStringList disabledChoices;
+    QString* chosenFile = nullptr; ///< Where a file chooser's answer goes.
 };
 
 /// Gives the number of the choice, where Yes and OK are 0, or nothing when the operator declined.

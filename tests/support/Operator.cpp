@@ -50,6 +50,11 @@ void COperator::ChooseFromNextMenu(const std::string& command)
     m_menuChoices.push_back(QString::fromStdString(command));
 }
 
+void COperator::ChooseNextFile(const QString& path)
+{
+    m_files.push_back(path);
+}
+
 void COperator::DuringNextBox(std::function<void()> action)
 {
     m_duringBox = std::move(action);
@@ -64,6 +69,7 @@ void COperator::ForgetPlans()
 {
     m_answers.clear();
     m_menuChoices.clear();
+    m_files.clear();
     m_duringBox = {};
     m_scripts.clear();
 }
@@ -72,10 +78,18 @@ std::optional<int> COperator::OnPrompt(const Prompt& prompt)
 {
     if (prompt.kind == Prompt::Kind::Menu)
     {
-        if (const auto chosen = prompt.choices.indexOf(TakeFirst(m_menuChoices)); chosen >= 0)
+        QStringList shown;
+        for (const QString& choice : prompt.choices)
+            shown.append(prompt.disabledChoices.contains(choice) ? "(" + choice + ")" : choice);
+        if (const auto chosen = shown.indexOf(TakeFirst(m_menuChoices)); chosen >= 0)
             return static_cast<int>(chosen);
-        m_told.push_back("menu: " + prompt.choices.join('|').toStdString());
+        m_told.push_back("menu: " + shown.join('|').toStdString());
         return std::nullopt;
+    }
+    if (prompt.kind == Prompt::Kind::OpenFile)
+    {
+        *prompt.chosenFile = TakeFirst(m_files);
+        return prompt.chosenFile->isEmpty() ? std::nullopt : std::optional(0);
     }
     m_told.push_back(prompt.text.toStdString());
     OnTold(m_told.back());

@@ -12,7 +12,7 @@ public:
     COperator();
     ~COperator() override;
 
-    /// The texts of the boxes since the last call. A menu shows as "menu: First|Second".
+    /// The texts of the boxes since the last call. A menu shows as "menu: First|(Disabled)".
     Texts Told();
     /// The same, once there is one.
     Texts WaitUntilTold();
@@ -20,6 +20,8 @@ public:
     /// The answers to the next questions, true for Yes or OK. Any further question gets No.
     void Answer(std::initializer_list<bool> answers);
     void ChooseFromNextMenu(const std::string& command);
+    /// Without a path to give, a file chooser is cancelled.
+    void ChooseNextFile(const QString& path);
     /// Runs while the next box is open.
     void DuringNextBox(std::function<void()> action);
     /// Works the next modal dialog. If it is still open afterwards, it is cancelled.
@@ -41,6 +43,7 @@ private:
     Texts m_told;
     std::deque<bool> m_answers;
     std::deque<QString> m_menuChoices;
+    std::deque<QString> m_files;
     std::function<void()> m_duringBox;
     std::deque<std::function<void(Ui)>> m_scripts;
 };
