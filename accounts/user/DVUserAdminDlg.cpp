@@ -1,6 +1,8 @@
 #include "accounts/user/DVUserAdminDlg.h"
 
 #include "accounts/user/CharacterTable.h"
+#include "war/influence/InflWarListDlg.h"
+#include "war/rate/DlgSetInfluenceRate.h"
 
 CDVUserAdminDlg::CDVUserAdminDlg(IToolContext& context, QWidget* owner)
     : CToolWindow("Dravel User Manager Tool", context, owner)
@@ -32,9 +34,11 @@ CDVUserAdminDlg::CDVUserAdminDlg(IToolContext& context, QWidget* owner)
             command("editPremiumButton", "Edit Premium", &Commands::editPremium),
             command("editCollectionButton", "Edit Armor Collection", &Commands::editAccount), Stretch{}},
         Row{command("blockedListButton", "Account Blocked List", &Commands::general),
-            command("influenceWarListButton", "InfluenceWar List", &Commands::general),
+            command("influenceWarListButton", "InfluenceWar List", &Commands::general,
+                    [this] { CInflWarListDlg(m_db, Context(), this).DoModal(); }),
             command("initializeInfluenceButton", "Initialize Influence", &Commands::general),
-            command("influenceRateButton", "Set Influence Rate", &Commands::general),
+            command("influenceRateButton", "Set Influence Rate", &Commands::general,
+                    [this] { CDlgSetInfluenceRate(m_db, Context(), this).DoModal(); }),
             command("initializeInfinityButton", "Infinity information initialization", &Commands::general), Stretch{},
             m_refresh, Button("resetButton", "Reset", [this] { OnBnClickedReset(); }), CancelButton("End")},
     }

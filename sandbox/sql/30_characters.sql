@@ -29,7 +29,11 @@ CREATE TABLE td_Guild (
     UniqueNumber integer PRIMARY KEY,
     GuildName varchar(30) NOT NULL UNIQUE,
     InfluenceType tinyint,
-    CommanderUniqueNumber int
+    CommanderUniqueNumber int,
+    MemberCapacity int DEFAULT 30, GuildState tinyint DEFAULT 0, DismemberDate datetime,
+    MarkVersion int DEFAULT 0, Mark varbinary(1600), MarkState tinyint DEFAULT 0, -- 0 none, 1 waiting, 2 approved.
+    BattleWins int DEFAULT 0, BattleLosses int DEFAULT 0, TotalFame int DEFAULT 0, MonthlyFame int DEFAULT 0,
+    MemberCardCashPrice int DEFAULT 0
 );
 
 -- The character numbers of each nation's leader and sub-leaders; 0 where the seat is empty.

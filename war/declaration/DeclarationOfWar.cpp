@@ -1,0 +1,170 @@
+#include "war/declaration/DeclarationOfWar.h"
+
+#include "war/WarTexts.h"
+
+CDeclarationOfWar::CDeclarationOfWar(CODBCStatement& db, const IToolContext& context, QWidget* owner)
+    : CDialogBase("DeclarationOfWar", owner), m_db(db), m_context(context)
+{
+    for (const char* day : WEEKDAY_NAMES)
+        m_forbidDay->Add(day, m_forbidDay->count());
+    for (CDateTimeField* field : {m_stepStart, m_mothershipStart, m_forbidStart, m_forbidEnd})
+        field->SetValue(m_context.Now());
+    m_step->setReadOnly(true);
+    m_influence->setReadOnly(true);
+
+    Column{
+        Share(1, m_grid),
+        Row{Group("Step",
+                  Form{{"WarStep:", Row{m_step, "Influence:", m_influence, Stretch{}},
+                        Button("selectButton", "Select", [this] { OnBnClickedSelect(); })},
+                       {"Step Start:", m_stepStart,
+                        Button("updateStepStartButton", "Update StepStart", [this] { OnBnClickedUpdateStepStart(); })},
+                       {"Select Count:", Row{m_selectCount, Stretch{}},
+                        Button("updateSelectButton", "Update Select", [this] { OnBnClickedUpdateSelectCount(); })},
+                       {"Mothership War Start:", m_mothershipStart,
+                        Button("updateMSStartButton", "Update MSStart", [this] { OnBnClickedUpdateMSStart(); })}}),
+            Group(
+                "Forbidden Time",
+                Column{Form{{"Day:", m_forbidDay}, {"Time:", Row{m_forbidStart, "~", m_forbidEnd}}}, Stretch{},
+                       Buttons{Button("updateForbidButton", "Update Forbid", [this] { OnBnClickedUpdateForbid(); })}}),
+            Stretch{}},
+        Buttons{OkButton()},
+    }
+        .ApplyTo(this);
+    resize(1200, 580);
+}
+
+bool CDeclarationOfWar::OnInitDialog()
+{
+    InitWarGrid();
+    LoadDeclarationOfWarInfo();
+    return true;
+}
+
+void CDeclarationOfWar::OnBnClickedSelect()
+{
+    const int row = m_grid->GetFocusCell().row;
+    if (row < 1)
+        return;
+    const SDECLARATION_OF_WAR& declaration = m_declarations.at(m_grid->GetRowData(row));
+    m_step->SetValue(declaration.WarStep);
+    m_influence->SetValue(declaration.Influence);
+    m_selectCount->SetValue(declaration.SelectCount);
+    m_stepStart->SetValue(declaration.StepStart);
+    m_mothershipStart->SetValue(declaration.MothershipWarStart);
+}
+
+void CDeclarationOfWar::OnBnClickedUpdateStepStart()
+{
+    const std::optional<Selection> selected = ConfirmStepUpdate();
+    if (!selected)
+        return;
+    const GameDateTime start = m_stepStart->Value();
+    if (!IsValidStepStart(m_declarations, selected->step, start))
+        return void(Refuse(m_stepStart, "Invaild MSStep Time"));
+    FinishUpdate(StoreStepStart(m_db, selected->step, start), "UpdateStepStart");
+}
+
+void CDeclarationOfWar::OnBnClickedUpdateSelectCount()
+{
+    if (const std::optional<Selection> selected = ConfirmStepUpdate())
+        FinishUpdate(StoreSelectCount(m_db, selected->influence, selected->step, selected->selectCount),
+                     "UpdateSelect");
+}
+
+void CDeclarationOfWar::OnBnClickedUpdateMSStart()
+{
+    const std::optional<Selection> selected = ConfirmStepUpdate();
+    if (!selected)
+        return;
+    const GameDateTime start = m_mothershipStart->Value();
+    if (!IsValidMothershipWarStart(m_declarations, selected->influence, selected->step, start))
+        return void(Refuse(m_mothershipStart, "Invaild MSStart Time"));
+    FinishUpdate(StoreMothershipWarStart(m_db, selected->influence, selected->step, start), "UpdateMSStart");
+}
+
+void CDeclarationOfWar::OnBnClickedUpdateForbid()
+{
+    if (!ConfirmUpdate())
+        return;
+    if (m_forbidDay->currentIndex() < 0)
+        return void(Refuse(m_forbidDay, "Check Update Select"));
+    const auto todayAt = [today = m_context.Now()](const GameDateTime& time) {
+        return GameDateTime(today.Year, today.Month, today.Day, time.Hour, time.Minute, time.Second);
+    };
+    FinishUpdate(StoreForbidTime(m_db, {m_forbidDay->Value<std::uint32_t>(), todayAt(m_forbidStart->Value()),
+                                        todayAt(m_forbidEnd->Value())}),
+                 "UpdateForbid");
+}
+
+bool CDeclarationOfWar::ConfirmUpdate()
+{
+    if (!m_loaded)
+        return Refuse(this, NOT_LOADED);
+    return AskOkCancel(this, RESTART_REMINDER);
+}
+
+std::optional<CDeclarationOfWar::Selection> CDeclarationOfWar::ConfirmStepUpdate()
+{
+    Selection selected;
+    if (!ConfirmUpdate() || !m_step->Read(selected.step) || !m_influence->Read(selected.influence) ||
+        !m_selectCount->Read(selected.selectCount))
+        return std::nullopt;
+    if (selected.step != 0)
+        return selected;
+    Tell(this, "Check Update Select");
+    return std::nullopt;
+}
+
+void CDeclarationOfWar::FinishUpdate(bool stored, const char* what)
+{
+    if (stored)
+        LoadDeclarationOfWarInfo();
+    else
+        Tell(this, Format("DB Execute Error !!(CDeclarationOfWar::%s)", what));
+}
+
+void CDeclarationOfWar::LoadDeclarationOfWarInfo()
+{
+    m_loaded = false;
+    auto declarations = LoadDeclarations(m_db);
+    if (!declarations)
+        return;
+    m_declarations = std::move(declarations.rows);
+    FillWarGrid();
+
+    const auto loaded = LoadForbidTime(m_db);
+    if (!loaded)
+        return;
+    const SDECLARATION_OF_WAR_FORBID_TIME forbid = loaded.row.value_or(SDECLARATION_OF_WAR_FORBID_TIME{});
+    if (!m_forbidDay->Select(forbid.DayOfWeek))
+        m_forbidDay->setCurrentIndex(-1);
+    m_forbidStart->SetValue(forbid.ForbidStart);
+    m_forbidEnd->SetValue(forbid.ForbidEnd);
+    m_loaded = true;
+}
+
+void CDeclarationOfWar::InitWarGrid()
+{
+    m_grid->InitGrid({"UID", "Influence", "WarStep", "NCP", "M.S Num", "M.S Map", "StepStartDate", "StepEndDate",
+                      "StartDate", "EndDate", "Select", "GiveUp", "Result"});
+    m_grid->SetEditable(false);
+    m_grid->SetHeaderSort(false);
+}
+
+void CDeclarationOfWar::FillWarGrid()
+{
+    InitWarGrid();
+    for (std::int64_t index = 0; const SDECLARATION_OF_WAR& each : m_declarations)
+    {
+        m_grid->AppendRow({std::to_string(index + 1), GetInfluenceTypeString(each.Influence),
+                           std::to_string(each.WarStep), std::to_string(each.NCP), std::to_string(each.MothershipNum),
+                           std::to_string(each.MothershipMap), each.StepStart.GetDateTimeString(),
+                           each.StepEnd.GetDateTimeString(), each.MothershipWarStart.GetDateTimeString(),
+                           each.MothershipWarEnd.GetDateTimeString(), std::to_string(each.SelectCount),
+                           std::to_string(each.GiveUp), GetWarResultString(each.Result)},
+                          index);
+        ++index;
+    }
+    m_grid->AutoSizeAll();
+}

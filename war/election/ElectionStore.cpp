@@ -1,0 +1,26 @@
+#include "war/election/ElectionStore.h"
+
+DbRow<SPOLL_DATE> LoadSchedule(CODBCStatement& db)
+{
+    return db.Call("{call dbo.vorn_LoadPollDate}").Row<SPOLL_DATE>([](CDbColumns& bind, SPOLL_DATE& row) {
+        bind(row.ApplicationStart, row.ApplicationEnd, row.VoteStart, row.VoteEnd, row.Election);
+    });
+}
+
+bool StoreSchedule(CODBCStatement& db, const SPOLL_DATE& schedule)
+{
+    return db
+        .Call("{call dbo.vorn_UpdatePollDate(?,?,?,?,?)}", schedule.ApplicationStart.GetSQLDateTimeString(),
+              schedule.ApplicationEnd.GetSQLDateTimeString(), schedule.VoteStart.GetSQLDateTimeString(),
+              schedule.VoteEnd.GetSQLDateTimeString(), schedule.Election.GetSQLDateTimeString())
+        .Succeeded();
+}
+
+DbRows<SLEADER_CANDIDATE> LoadCandidates(CODBCStatement& db)
+{
+    return db.Call("{call dbo.vorn_LoadLeaderCandidate}")
+        .Rows<SLEADER_CANDIDATE>([](CDbColumns& bind, SLEADER_CANDIDATE& row) {
+            bind(row.CandidateNum, row.Column2, row.CharacterUID, row.CharacterName, row.Column5, row.Column6,
+                 row.Influence, row.Hidden, row.VoteCount, row.Column10);
+        });
+}
