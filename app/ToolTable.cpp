@@ -1,6 +1,10 @@
 #include "app/ToolTable.h"
 
 #include "accounts/user/DVUserAdminDlg.h"
+#include "shell/notices/AdminAutoNoticeDlg.h"
+#include "shell/petition/PetitionManagementDlg.h"
+#include "shell/scrambler/XORTestDlg.h"
+#include "shell/servers/DVServerAdminDlg.h"
 
 namespace
 {
@@ -26,5 +30,9 @@ ToolTable GetToolTable()
         // The nation war
 
         // Server operations
+        {Tool::ServerManagement, Make<CDVServerAdminDlg>},
+        {Tool::AutoNotices, Make<CAdminAutoNoticeDlg>},
+        {Tool::PetitionSystem, Make<CPetitionManagementDlg>},
+        {Tool::Encryption, Make<CXORTestDlg>},
     };
 }

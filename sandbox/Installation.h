@@ -6,7 +6,8 @@
 namespace sandbox
 {
 
-inline constexpr const char* HIDDEN_COMMAND = "/sandboxword";
+inline constexpr const char* HIDDEN_COMMAND = "/abcdefghijklmnopqrstuvwxabcdefghijklmnopqrstuvwx"
+"abcdefghijklmnopqrstuvwxabcdefghijklmnopqrstuvwx";
 inline constexpr const char* ARENA_PASSWORD = "arena-demo";
 
 PacketCipher MakeCipher();

@@ -1,5 +1,7 @@
 #include "shell/context/AdminMessages.h"
 
+#include "common/text/Format.h"
+
 namespace
 {
 
@@ -33,6 +35,11 @@ std::optional<std::uint64_t> ReceiveLength(ByteSpan bytes)
 }
 
 } // namespace
+
+std::string SServerAddress::GetString() const
+{
+    return Format("%s, %d", IP.IsEmpty() ? "0.0.0.0" : IP.View(), Port);
+}
 
 PayloadSplit SplitPayload(ByteSpan payload)
 {

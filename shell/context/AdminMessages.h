@@ -25,6 +25,8 @@ struct SServerAddress
     FixedText<16> IP;
     std::int32_t Port = 0;
 
+    /// "10.0.0.5, 15101"
+    std::string GetString() const;
     bool operator==(const SServerAddress&) const = default;
 };
 

@@ -21,4 +21,9 @@ inline const std::map<std::string, Role> RIGHTS{
     // The nation war
 
     // Server operations
+    {"T_IA_ADMIN_CHAT_ALL", Role::Gamemaster},
+    {"T_PA_ADMIN_PETITION_SET_PERIOD", Role::Gamemaster},
+    {"T_PA_ADMIN_RELOAD_ADMIN_NOTICE_SYSTEM", Role::Gamemaster},
+    {"vorn_Update_AdminAutoNoticeInfo", Role::Gamemaster},
+    {"vorn_Insert_AdminAutoNoticeString", Role::Gamemaster},
 };

@@ -1,0 +1,38 @@
+#include "shell/servers/ZantheMonitor.h"
+
+#include "common/util/DebugOut.h"
+#include "common/util/GameDateTime.h"
+
+CZantheMonitor::CZantheMonitor(std::uint16_t port) : CWinSocket({}, false), m_port(port)
+{
+    connect(this, &CWinSocket::ConnectionWaiting, this, &CZantheMonitor::AcceptClient);
+}
+
+bool CZantheMonitor::InitZantheMonitor()
+{
+    if (IsOpen() || !Bind(m_port) || !Listen())
+        return false;
+    DebugOutPrintf("[Noti] InitZantheMonitor\r\n");
+    return true;
+}
+
+void CZantheMonitor::AcceptClient()
+{
+    auto client = MakeSocket<CZantheMonitor>(m_port);
+    if (!Accept(*client))
+        return;
+    connect(client.get(), &CWinSocket::Closed, this, [this, closed = client.get()] { CloseClient(closed); });
+    m_clients.push_back(std::move(client));
+    DebugOutPrintf("[Noti] Accepted, %s\r\n", GetCurrentDateTimeString());
+}
+
+void CZantheMonitor::OnDropped()
+{
+    // So that the listener forgets a client that was closed from this side too.
+    QMetaObject::invokeMethod(this, &CWinSocket::Closed, Qt::QueuedConnection);
+}
+
+void CZantheMonitor::CloseClient(const CZantheMonitor* client)
+{
+    std::erase_if(m_clients, [client](const auto& each) { return each.get() == client; });
+}

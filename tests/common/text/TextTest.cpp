@@ -1,0 +1,58 @@
+#include "common/text/Format.h"
+#include "common/text/GameTexts.h"
+#include "common/text/LevelExperience.h"
+#include "common/text/Localization.h"
+#include "common/text/ProtocolNames.h"
+#include "tests/support/Basics.h"
+
+#include <sstream>
+
+TEST(CodePage, RefusesWhatItCannotHoldAndSplitsNoCharacter)
+{
+    EXPECT_EQ(ToGameText("한A똠"), "\xC7\xD1" "A" "\x8C\x63");
+    EXPECT_FALSE(ToGameText("ก"));
+    EXPECT_FALSE(ToGameText("😀"));
+    EXPECT_EQ(FixedText<5>(GameText("a한글")).View(), GameText("a한"));
+    EXPECT_EQ(ToLowerCase("\x8C\x41" "A"), "\x8C\x41" "a"); // The first A is half of a character.
+
+    NameText unterminated;
+    std::fill_n(unterminated.Buffer(), 20, 'x');
+    EXPECT_THAT(unterminated.String(), SizeIs(20));
+}
+
+TEST(Format, KeepsEveryBitOfANumber)
+{
+    EXPECT_EQ(Format("%d %d %d %s", std::uint8_t{200}, 0xFFFFFFFFU, INT64_MIN, "%s"), "200 4294967295 -9223372036854775808 %s");
+    EXPECT_EQ(LeadingInteger(" -12/3"), -12);
+    EXPECT_FALSE(ParseNumber<std::uint8_t>("256"));
+}
+
+TEST(NameTables, NameWhatTheyKnowAndSayWhenTheyDoNot)
+{
+    EXPECT_STREQ(GetProtocolTypeString(0xB01D), "T_PA_ADMIN_STRATRGYPOINT_INFO_CHANGE");
+    EXPECT_STREQ(GetErrorString(0), "ERR_NO_ERROR");
+    EXPECT_STREQ(GetErrorString(0x1234), "UNKNOWN_ERROR");
+    EXPECT_STREQ(GetRaceString(0x0282), "Administrator");
+    EXPECT_STREQ(GetGearTypeString(0x0003), "Unknown airframe");
+    EXPECT_EQ(GetItemKindByString("partner socket item"), 249);
+    EXPECT_EQ(GetLevelExperiencePercent(115, 1e15), 0);
+}
+
+TEST(Localization, ReadsItsLanguageAndFailsOnAFaultyFile)
+{
+    const std::vector<std::pair<std::string, bool>> files{
+        {"# comment\r\n2\t7\tOther\r\n\r\n1\t\t7\tSword\tSharp\r\n", true},
+        {"1\t7\tSword", true},
+        {"2\t7\tOther\n", false},
+        {"1\t7\n", false},
+        {"1\t7\tSword\n1\t7\tTwin\n", false},
+        {"1\t7\tSword\n#" + std::string(1023, 'x') + "\n", false},
+    };
+    for (const auto& [text, good] : files)
+    {
+        std::istringstream file(text);
+        CLocalization::Table table;
+        EXPECT_EQ(CLocalization::ReadTable(CLocalization::Item, file, 1, table), good) << text;
+        EXPECT_TRUE(!good || table.at({7, 0, 0})[0] == "Sword");
+    }
+}

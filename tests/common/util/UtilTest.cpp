@@ -1,0 +1,178 @@
+#include "common/util/Deployment.h"
+#include "common/util/MD5.h"
+#include "common/util/Scramble.h"
+#include "common/util/SystemLogManager.h"
+#include "common/util/TickManager.h"
+#include "common/util/VMemPool.h"
+#include "tests/support/Basics.h"
+
+#include <QDir>
+
+#include <set>
+
+using testing::MatchesRegex;
+
+TEST(GameDateTime, ParsesAndAdds)
+{
+    const std::vector<std::pair<const char*, GameDateTime>> texts{
+        {"2010-04-28 15:30:00", {2010, 4, 28, 15, 30}},
+        {"2010.04.28\t15:30:07.999", {2010, 4, 28, 15, 30, 7}},
+        {"2010", {2010, 0, 0}},
+        {"2010-04-28                 15:30:00", {2010, 4, 28, 15}}, // Only 29 characters count.
+    };
+    for (const auto& [text, expected] : texts)
+    {
+        GameDateTime time(1, 1, 1, 1, 1, 1);
+        time.SetDateTime(text);
+        EXPECT_EQ(time, expected) << text;
+    }
+
+    GameDateTime time(2010, 2, 28, 23, 50);
+    time.AddDateTime(0, 0, 1, 0, 40);
+    EXPECT_EQ(time.GetSQLDateTimeString(), "20100302 00:30:00.000");
+    time.AddDateTime(100, 0, 0);
+    EXPECT_EQ(time.GetDateTimeString(), "2037-12-31 23:59:59");
+    EXPECT_EQ(GameDateTime(2050, 1, 2).GetTimeDiffInSeconds({2037, 1, 1}), 86400);
+}
+
+TEST(Scramble, UsesALongKeyInWholeWords)
+{
+    const std::string zeros(7, '\0');
+    EXPECT_EQ(XorEncodeString(zeros, "abc"), "abcabca");
+    EXPECT_EQ(XorEncodeString(zeros, "abcde"), "abcdabc");
+    EXPECT_EQ(XorEncodeString(zeros, "abcdefgh"), "abcdefg");
+    EXPECT_FALSE(XorEncodeString("text", ""));
+    EXPECT_EQ(HexStringToBytes("4a4B5"), "JK");
+    EXPECT_FALSE(HexStringToBytes(std::string(501, '0')));
+}
+
+TEST(MD5, MatchesThePublishedDigests)
+{
+    const std::vector<std::pair<std::string, const char*>> cases{
+        {"", "D41D8CD98F00B204E9800998ECF8427E"},
+        {"abc", "900150983CD24FB0D6963F7D28E17F72"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "D174AB98D277D9F5A5611C2C9F419D9F"},
+        {"12345678901234567890123456789012345678901234567890123456789012345678901234567890", "57EDF4A22BE3C955AC49DA2E2107B67A"},
+    };
+    for (const auto& [text, digest] : cases)
+        EXPECT_EQ(MD5::DigestToHex(MD5::HashString(text)), digest);
+}
+
+TEST(ObjectPool, GrowsAndReusesWhatIsReturned)
+{
+    CVMem pool;
+    ASSERT_TRUE(pool.AllocVMem(1508, 2));
+    std::set<void*> objects;
+    for (int i = 0; i < 200; ++i)
+        objects.insert(std::memset(pool.PopFree(), i, 1508));
+    EXPECT_THAT(objects, SizeIs(200));
+
+    const std::size_t blocks = pool.GetBlockCount();
+    for (void* object : objects)
+        pool.PushFree(object);
+    EXPECT_EQ(pool.GetObjectsInUse(), 0);
+    for (int i = 0; i < 200; ++i)
+        pool.PopFree();
+    EXPECT_EQ(pool.GetBlockCount(), blocks);
+}
+
+TEST(ResultFile, IsWrittenAndRolledOver)
+{
+    const CScratchFolder folder;
+    const auto files = [] { return QDir("resultLog").entryList(QDir::Files, QDir::Name); };
+    CSystemLogManager log;
+    EXPECT_FALSE(log.WriteSystemLog("not open\r\n", false));
+    ASSERT_TRUE(log.InitLogManager("Test"));
+    EXPECT_TRUE(log.WriteSystemLog("100%s\r\n", true));
+    EXPECT_TRUE(log.WriteSystemLog("plain\r\n", false));
+    ASSERT_THAT(files(), SizeIs(1));
+    EXPECT_THAT(ReadFile("resultLog/" + files()[0]), MatchesRegex("(.|\r|\n)*[0-9]{2}-[0-9]{2} [0-9:]{8}\\.[0-9]{3}\\|100%s\r\n {18}\\|?plain\r\n"));
+
+    for (int line = 0; line < 11'000; ++line)
+        ASSERT_TRUE(log.WriteSystemLog(std::string(1000, 'x'), false));
+    EXPECT_THAT(files(), SizeIs(1));
+    // The new file's name has to differ, and it holds the time.
+    ASSERT_TRUE(WaitFor([before = GameDateTime::Now()] { return GameDateTime::Now() != before; }));
+    EXPECT_TRUE(log.WriteSystemLog("only a line with a time rolls over\r\n", true));
+    EXPECT_THAT(files(), SizeIs(2));
+}
+
+TEST(ResultFile, AFolderThatCannotBeWrittenIsReported)
+{
+    const CScratchFolder folder;
+    WriteFile("resultLog", "a file in the folder's place");
+    Texts errors;
+    CSystemLogManager log([&](const std::string& text) { errors.push_back(text); });
+    EXPECT_FALSE(log.InitLogManager("Test"));
+    EXPECT_THAT(errors, SizeIs(1));
+}
+
+TEST(Deployment, NamesTheFileAndTheKeyThatIsWrong)
+{
+    const std::string good = "[Protocol]\nXorTable=" + std::string(256, '7') +
+                             "\nSequenceMultiplier=3\nSequenceIncrement=5\nSequenceModulus=251\n[Odbc]\nDriver=SQL Server\n"
+                             "[ServerList]\nKey=    \x01\n[ServerGroupA]\nName=하나\nPreServerAddress=6061\nDatabaseAddress=62\n"
+                             "DatabasePort=1433\nDatabaseName=db\nDatabaseLogin=63\nDatabasePassword=64\n";
+    const Deployment read = ParseDeployment(good, "site.ini");
+    ASSERT_EQ(read.error.toStdString(), "");
+    EXPECT_EQ(read.serverGroups.at(0).name, GameText("하나"));
+    EXPECT_EQ(read.serverGroups.at(0).preServerAddress, "a`");
+
+    const std::vector<std::array<const char*, 3>> faults{
+        {"XorTable=77", "XorTable=", "XorTable"},       {"Modulus=251", "Modulus=0", "SequenceModulus"},
+        {"Port=1433", "Port=70000", "DatabasePort"},    {"Login=63", "Login=zz", "DatabaseLogin"},
+        {"DatabaseName=db\n", "", "DatabaseName"},      {"Name=하나", "Name=a\nName=b", "Name is given twice"},
+    };
+    for (const auto& [from, to, named] : faults)
+    {
+        const Deployment broken = ParseDeployment(QString::fromStdString(good).replace(from, to).toStdString(), "site.ini");
+        EXPECT_THAT(broken.error.toStdString(), testing::AllOf(HasSubstr("site.ini"), HasSubstr(named)));
+        EXPECT_THAT(broken.serverGroups, IsEmpty());
+    }
+}
+
+namespace
+{
+
+/// Ticks through three times, and then stands still.
+class CRecordingTimer final : public CTickManager
+{
+public:
+    explicit CRecordingTimer(std::chrono::milliseconds interval) : CTickManager(interval, [this] { return m_times[std::min(ticks++, 2)]; })
+    {
+        AddTickEvent({2010, 3, 1, 0, 0, 1}, {2});
+        AddTickEvent({2010, 3, 1}, {1});
+    }
+    ~CRecordingTimer() override { StopThread(); }
+
+    std::atomic<int> ticks = 0;
+    std::string hooks;
+
+private:
+    void DoTickEvent(const GameDateTime&, const TickEvent& event) override { hooks += std::to_string(event[0]); }
+    void DoEveryTickWork(const GameDateTime&) override { hooks += '|'; }
+    void DoMonthlyWork(const GameDateTime&) override { hooks += 'M'; }
+    void DoDailyWork(const GameDateTime&) override { hooks += 'D'; }
+    void DoHourlyWork(const GameDateTime&) override { hooks += 'h'; }
+    void DoMinutelyWork(const GameDateTime&) override { hooks += 'm'; }
+    void DoSecondlyWork(const GameDateTime&) override { hooks += 's'; }
+
+    const std::array<GameDateTime, 3> m_times{{{2010, 2, 28, 23, 59, 0}, {2010, 3, 1}, {2010, 3, 1, 0, 0, 30}}};
+};
+
+} // namespace
+
+TEST(TickManager, RunsDueEventsAndTheHooksOfWhatChanged)
+{
+    CRecordingTimer timer(std::chrono::milliseconds(1));
+    ASSERT_TRUE(timer.CreateThread());
+    EXPECT_FALSE(timer.CreateThread());
+    ASSERT_TRUE(WaitFor([&] { return timer.ticks > 3; }));
+    EXPECT_TRUE(timer.StopThread());
+    EXPECT_FALSE(timer.StopThread());
+    EXPECT_THAT(timer.hooks, StartsWith("|MDhm1|MDhm2|s|"));
+
+    CRecordingTimer slow(std::chrono::hours(1));
+    EXPECT_TRUE(slow.CreateThread() && slow.StopThread());
+    EXPECT_EQ(slow.ticks, 0);
+}

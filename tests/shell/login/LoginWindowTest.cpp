@@ -1,0 +1,179 @@
+#include "tests/support/ToolTest.h"
+
+#include <QDir>
+#include <QSettings>
+
+using testing::UnorderedElementsAre;
+
+namespace
+{
+
+class LoginWindowTest : public ToolTest
+{
+protected:
+    Ui Connect(const std::string& name, const std::string& password)
+    {
+        const Ui login = StartClient();
+        login.Type("loginIdEdit", name);
+        login.Type("passwordEdit", password);
+        login.Click("connectButton");
+        return login;
+    }
+};
+
+} // namespace
+
+TEST_F(LoginWindowTest, ThePanelFollowsTheAuthorityWord)
+{
+    const Ui login = StartClient();
+    const auto beforeLogin = UnorderedElementsAre("Connect", "End", "Secret BTN", "Experience Viewer", "DV Encryption",
+                                                  "IF Init data", "Screenshot Viewer");
+    EXPECT_THAT(login.EnabledButtons(), beforeLogin);
+    login.Click("secretButton");
+    EXPECT_THAT(Told(), ElementsAre("disconnected from PreServer !!"));
+
+    LogIn("monitor");
+    EXPECT_THAT(login.EnabledButtons(),
+                UnorderedElementsAre("Disconnect", "End", "Secret BTN", "Experience Viewer", "DV Encryption", "IF Init data",
+                                     "Screenshot Viewer", "User Management", "Monthly Armor"));
+    Sql("UPDATE td_Account SET AccountType = 640 WHERE AccountName = 'monitor'");
+    LogIn("monitor");
+    EXPECT_THAT(login.EnabledButtons(), SizeIs(23));
+
+    const Ui users = Open("userManagementButton");
+    login.PressKey(Qt::Key_Escape);
+    login.Click("disconnectButton");
+    EXPECT_FALSE(users.Window());
+    EXPECT_THAT(login.EnabledButtons(), beforeLogin);
+}
+
+TEST_F(LoginWindowTest, ARefusedLoginEndsTheProgram)
+{
+    Connect("", "");
+    Connect("admin", "");
+    EXPECT_THAT(Told(), ElementsAre("Enter log in name", "Enter your password"));
+
+    const Ui login = Connect("abcdefghijklmnopqrstuvwxy", "pw");
+    EXPECT_THAT(WaitUntilTold(), ElementsAre("Fail PreServer1 certification!!"));
+    EXPECT_FALSE(login.IsOpen());
+    EXPECT_EQ(WaitForMessage(T_PA_ADMIN_CONNECT),
+              Hex("00 B0  61 62 63 64 65 66 67 68 69 6A 6B 6C 6D 6E 6F 70 71 72 73 00"
+                  "70 77 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00  00 00 00 00 00 00 00 00"));
+}
+
+TEST_F(LoginWindowTest, WhatThePreServerDoesCanEndTheProgram)
+{
+    const std::vector<std::pair<const char*, const char*>> cases{
+        {"00 FE 00 00 00 24 000000000000000000000000 00 00 00 00", "ERROR: corresponding protocol does not exist."},
+        {"00 FE 00 00 12 24 000000000000000000000000 01 00 00 00 41", "ERROR: ERR_PROTOCOL_NOT_LOGINED(0X2412)"},
+        {"03 B0", "[WinSocket Error]Unhandled Message Type: T_PA_ADMIN_GET_ACCOUNT_INFO(0XB003)\n"},
+        {"", "Socket closed by PreServer !!"},
+    };
+    for (const auto& [payload, told] : cases)
+    {
+        const Ui login = LogIn();
+        if (*payload)
+            m_sandbox.SendPayload("pre", Hex(payload));
+        m_sandbox.CloseConnections("pre");
+        EXPECT_THAT(WaitUntilTold(), ElementsAre(told));
+        EXPECT_FALSE(login.IsOpen());
+        StopClient();
+    }
+}
+
+TEST_F(LoginWindowTest, AMalformedPayloadOnlyDropsTheConnection)
+{
+    const Ui login = LogIn();
+    m_sandbox.SendPayload("pre", Hex("01 B0 80 00"));
+    EXPECT_TRUE(WaitFor([this] { return !MainWindow().IsPreServerConnected(); }));
+    EXPECT_TRUE(login.IsOpen() && MainWindow().IsLoggedIn());
+}
+
+TEST_F(LoginWindowTest, AFailedConnectIsClearedByTheNextPress)
+{
+    m_settings.preServerPort = 1;
+    const Ui login = Connect("admin", "admin");
+    EXPECT_THAT(WaitUntilTold(), ElementsAre("Can not connect to the PreServer !!"));
+    login.Click("connectButton");
+    EXPECT_THAT(Told(), ElementsAre("Aready Connecting !!"));
+    login.Click("connectButton");
+    EXPECT_THAT(WaitUntilTold(), ElementsAre("Can not connect to the PreServer !!"));
+
+    StopClient();
+    m_settings.deployment.serverGroups[0].preServerAddress = "";
+    EXPECT_FALSE(Connect("admin", "admin").IsOpen());
+    EXPECT_THAT(Told(), ElementsAre("Pre Server is not executed."));
+}
+
+TEST_F(LoginWindowTest, StartsWithoutItsFiles)
+{
+    m_settings.deployment = LoadDeployment("missing.ini");
+    QSettings().setValue("Configuration/LanguageType", 2);
+    EXPECT_TRUE(Connect("admin", "admin").IsOpen());
+    EXPECT_THAT(Told(), ElementsAre(HasSubstr("missing.ini"), StartsWith("Load Localization files fail !!"), HasSubstr("missing.ini")));
+}
+
+TEST_F(LoginWindowTest, RemembersTheServerGroupAndKeepsHiddenWindowsAlive)
+{
+    StartClient().Choose("serverCombo", "Borealis");
+    LogIn();
+    StopClient();
+
+    m_settings.keepAliveInterval = std::chrono::milliseconds(20);
+    EXPECT_EQ(StartClient().Text("serverCombo"), "Borealis");
+    Open("userManagementButton").Click("cancelButton");
+    EXPECT_EQ(m_sandbox.GetJournal().Calls().back().database, Database::Game2);
+
+    WaitForMessage(T_PA_ADMIN_CONNECT, 3);
+    ASSERT_TRUE(WaitFor([this] { return m_sandbox.ConnectionCount("pre") == 2; }));
+    m_sandbox.SendBytes("pre", Hex("FF FF 00 00"), 0); // An invalid packet: only the hidden window's is left.
+    ASSERT_TRUE(WaitFor([this] { return m_sandbox.ConnectionCount("pre") == 1; }));
+    ForgetCalls();
+    EXPECT_EQ(WaitForMessage(T_PM_CONNECT_ALIVE), Hex("03 17"));
+}
+
+TEST_F(LoginWindowTest, AGuardedToolIsReplacedOnlyWithTheRightPassword)
+{
+    const Ui first = Open("userManagementButton");
+    for (const char* password : {"", "ADMIN"})
+    {
+        OnNextDialog([password](Ui question) {
+            question.Type("passwordEdit", password);
+            question.Click("okButton");
+        });
+        StartClient().Click("userManagementButton");
+    }
+    EXPECT_THAT(Told(), ElementsAre("Enter your password", "Password authentication failed"));
+    EXPECT_TRUE(first.IsOpen());
+    EXPECT_TRUE(Open("userManagementButton").IsOpen());
+    EXPECT_FALSE(first.Window());
+}
+
+TEST_F(LoginWindowTest, TheInfinityResetNeedsAnAdministratorAndTwoAnswers)
+{
+    LogIn("gm").Click("infinityResetButton");
+    EXPECT_THAT(Told(), ElementsAre("You don't have permission for this action !!"));
+
+    const Ui login = LogIn();
+    Answer({true, false, true, true});
+    login.Click("infinityResetButton");
+    EXPECT_THAT(Calls(), IsEmpty());
+    login.Click("infinityResetButton");
+    EXPECT_EQ(Told().back(), "Success !!");
+    EXPECT_EQ(SqlValue("SELECT count(*) FROM td_InfinityImpute"), "0");
+
+    StopClient();
+    m_settings.deployment.serverGroups[0].database.name = "none";
+    Answer({true, true});
+    LogIn().Click("infinityResetButton");
+    EXPECT_EQ(Told().back(), "Cannot connect to the database.");
+    EXPECT_FALSE(MainWindow().isVisible());
+}
+
+TEST_F(LoginWindowTest, TheScreenshotViewerIsTheOneInTheCurrentFolder)
+{
+    WriteFile("Glimview.exe", "#!/bin/sh\ntouch started\n");
+    QFile::setPermissions("Glimview.exe", QFile::ReadOwner | QFile::ExeOwner);
+    StartClient().Click("screenshotViewerButton");
+    EXPECT_TRUE(WaitFor([] { return QFile::exists("started"); }));
+}

@@ -1,0 +1,242 @@
+#include "sandbox/Installation.h"
+#include "shell/servers/DVServerAdminDlg.h"
+#include "shell/servers/Notices.h"
+#include "tests/support/ToolTest.h"
+
+#include <QTest>
+
+using sandbox::Reader;
+
+namespace
+{
+
+std::uint16_t FreePort()
+{
+    QTcpServer server;
+    server.listen();
+    return server.serverPort();
+}
+
+class ServerWindowTest : public ToolTest
+{
+protected:
+    ServerWindowTest()
+    {
+        m_settings.monitorPort = FreePort();
+        m_settings.tickCount = [this] { return m_milliseconds.load(); };
+        m_settings.now = [] { return GameDateTime(2024, 5, 1, 10, 30, 0); };
+    }
+    ~ServerWindowTest() override { StopClient(); }
+
+    /// Returns once the window has logged in to all four servers.
+    void OpenServers(const std::string& name = "admin")
+    {
+        LogIn(name);
+        ForgetCalls();
+        m_ui = Open("serverManagementButton");
+        WaitForMessage(T_IA_ADMIN_CONNECT, 2);
+        WaitForMessage(T_FA_ADMIN_CONNECT, 2);
+    }
+
+    bool WaitForLog(const std::string& text)
+    {
+        return WaitFor([&] { return m_ui.Text("logEdit").find(text) != std::string::npos; });
+    }
+
+    void Command(int row, const char* command)
+    {
+        ChooseFromNextMenu(command);
+        m_ui.RightClickCell("serverGrid", row);
+    }
+
+    void SendNotice(const std::string& text)
+    {
+        m_ui.Type("noticeCombo", text);
+        m_ui.Click("sendButton");
+    }
+
+    bool IsSounding() const { return m_ui.Window()->findChild<CWarningSound*>()->IsPlaying(); }
+
+    bool Connects(QTcpSocket& monitor) const
+    {
+        monitor.connectToHost(QHostAddress::LocalHost, m_settings.monitorPort);
+        return monitor.waitForConnected();
+    }
+
+    bool IsMonitorPortOpen() const
+    {
+        QTcpSocket monitor;
+        const bool open = Connects(monitor);
+        QCoreApplication::processEvents(); // The backlog holds only one.
+        return open;
+    }
+
+    std::atomic<std::uint64_t> m_milliseconds = 1000;
+    Ui m_ui;
+};
+
+} // namespace
+
+TEST_F(ServerWindowTest, ShowsEachGroupOnceWithItsCounts)
+{
+    m_sandbox.EditGroup(0, [](sandbox::ServerGroup& group) { group.name = "Alpha2"; });
+    m_sandbox.EditGroup(1, [](sandbox::ServerGroup& group) { group.name = "Alpha"; });
+    OpenServers();
+    EXPECT_THAT(m_ui.ColumnOf("serverGrid", 3), ElementsAre("0/412", "", "0/138", ""));
+    EXPECT_THAT(m_ui.Rows("serverGrid")[1], ElementsAre("", "Field Server", StartsWith("127.0.0.1, "), "", "Normal", "", ""));
+    EXPECT_EQ(m_ui.Text("totalLabel"), "    0/  550");
+
+    m_ui.Click("refreshButton");
+    ASSERT_TRUE(WaitForLog("[2024-05-01 10:30:00          Alpha2] number of users :  412\n") && WaitForLog(" 138\n"));
+    m_ui.Click("refreshButton");
+    EXPECT_TRUE(WaitFor([this] { return m_ui.Text("totalLabel").starts_with("  5"); }));
+    EXPECT_THAT(m_ui.Entries("groupCombo"), ElementsAre("All ServerGroup", "--------------------------", "Alpha2", "Alpha"));
+    EXPECT_EQ(m_sandbox.ConnectionCount("im1") + m_sandbox.ConnectionCount("field1"), 2);
+}
+
+TEST_F(ServerWindowTest, ChangesTheLimitAndTheLock)
+{
+    OpenServers();
+    OnNextDialog([](Ui limit) {
+        EXPECT_EQ(limit.Text("limitEdit"), "1000");
+        limit.Type("limitEdit", "4294967297");
+        limit.Click("okButton");
+        limit.Type("limitEdit", "258");
+        limit.Click("okButton");
+    });
+    Command(3, "Set Limit User Count");
+    EXPECT_THAT(Told(), ElementsAre(StartsWith("Please enter an integer")));
+    ASSERT_TRUE(WaitFor([this] { return m_ui.Rows("serverGrid")[2][5] == "258"; }));
+
+    Command(3, "Change lock change character for new account");
+    EXPECT_EQ(WaitForMessage(T_PA_ADMIN_SET_DBSERVER_GROUP, 2),
+              Hex("14 B0  42 6F 72 65 61 6C 69 73 00 00 00 00 00 00 00 00 00 00 00 00  02 01 00 00  01 00 00 00"));
+    EXPECT_TRUE(WaitFor([this] { return m_ui.Rows("serverGrid")[2][6] == "TRUE"; }));
+
+    Command(1, "Reload Influence Rate");
+    EXPECT_EQ(Reader(WaitForMessage(T_PA_ADMIN_RELOAD_INFLUENCERATE), 2).Text(20), "Aurora");
+
+    for (const int noMenu : {0, 2, -1})
+        m_ui.RightClickCell("serverGrid", noMenu);
+}
+
+TEST_F(ServerWindowTest, OthersThanAdministratorsSeeLittleAndCommandNothing)
+{
+    OpenServers("gm");
+    EXPECT_THAT(m_ui.ColumnOf("serverGrid", 3), ElementsAre("0/10", "", "0/10", ""));
+    Command(1, "Set Limit User Count");
+    EXPECT_THAT(Told(), ElementsAre("Permission denied !!"));
+
+    for (const std::string& text : {std::string(" /WHO is there"), std::string("/serverDown\tnow"), std::string(99, 'x') + "/serverDown",
+                                    std::string(99, 'x') + "  /server", std::string(sandbox::HIDDEN_COMMAND) + " go"})
+    {
+        SendNotice(text);
+        EXPECT_THAT(Told(), ElementsAre("You are not have permission !!")) << text;
+    }
+    SendNotice("Ask /who");
+    WaitForMessage(T_IA_ADMIN_CHAT_ALL, 2);
+    EXPECT_THAT(Received(T_IA_ADMIN_CHAT_ALL),
+                testing::Each(Hex("05 B1  41 64 6D 69 6E 69 73 74 72 61 74 6F 72 00 00 00 00 00 00 00  09  41 73 6B 20 2F 77 68 6F 00")));
+}
+
+TEST_F(ServerWindowTest, ALongNoticeArrivesInWholeCharactersAndIsRemembered)
+{
+    OpenServers();
+    std::string first;
+    for (int i = 0; i < 49; ++i)
+        first += "한";
+    m_ui.Choose("groupCombo", "Borealis");
+    SendNotice(first + "글 %s");
+    EXPECT_EQ(Reader(WaitForMessage(T_IA_ADMIN_CHAT_ALL, 1), 23).Text(99), first);
+    EXPECT_EQ(Reader(WaitForMessage(T_IA_ADMIN_CHAT_ALL, 2), 23).Text(6), "글 %s");
+    EXPECT_EQ(m_sandbox.GetJournal().Messages(T_IA_ADMIN_CHAT_ALL)[0].server, "im2");
+    EXPECT_THAT(m_ui.Text("logEdit"), HasSubstr("Borealis] Notice : " + first + "글 %s\n"));
+    EXPECT_EQ(m_ui.Text("noticeCombo"), "");
+
+    SendNotice(std::string(sandbox::HIDDEN_COMMAND) + " now");
+    EXPECT_THAT(m_ui.Text("logEdit"), HasSubstr("Notice : *** now"));
+    ASSERT_THAT(m_ui.Entries("noticeCombo"), SizeIs(9));
+    EXPECT_EQ(m_ui.Entries("noticeCombo")[0], first + "글 %s");
+    EXPECT_EQ(m_ui.Entries("noticeCombo")[1], "Hello. This is the Nivara Administrator.");
+
+    SendNotice(std::string(513, 'x'));
+    EXPECT_THAT(Told(), ElementsAre("Chat message length overflow !!", "Notice cannot be sent."));
+}
+
+TEST_F(ServerWindowTest, AStateChangeRaisesTheAlarmUntilARefreshAMinuteLater)
+{
+    m_settings.refreshInterval = std::chrono::milliseconds(300);
+    OpenServers();
+    QTcpSocket early;
+    ASSERT_TRUE(Connects(early));
+
+    m_sandbox.SendPayload("pre", sandbox::StateChangeMessage(T_PA_ADMIN_CHANGE_SERVER_STATE, 9, 2));
+    ASSERT_TRUE(WaitForLog("server state(2), ServerInfo(127.0.0.1, 9)"));
+
+    m_sandbox.ReportStateChange("field2", 2);
+    ASSERT_TRUE(WaitForLog("server state(2)\n"));
+    EXPECT_EQ(m_ui.Grid("serverGrid").GetCell(4, 6)->GetBackClr(), QColor(200, 0, 0));
+    EXPECT_TRUE(IsSounding());
+    EXPECT_FALSE(IsMonitorPortOpen());
+
+    m_milliseconds += 59'999;
+    m_ui.Click("refreshButton");
+    EXPECT_TRUE(IsSounding());
+    EXPECT_EQ(early.state(), QAbstractSocket::ConnectedState);
+
+    m_milliseconds += 1; // And the ticker's own refresh finds the minute over.
+    EXPECT_TRUE(WaitFor([this] { return !IsSounding(); }));
+    EXPECT_TRUE(IsMonitorPortOpen());
+}
+
+TEST_F(ServerWindowTest, ALostConnectionClosesTheWindowAndThePort)
+{
+    OpenServers();
+    m_sandbox.CloseConnections("field1");
+    EXPECT_THAT(WaitUntilTold(), ElementsAre("Connection to the server has been lost\nSocket Name: CDVServerAdminDlg's "
+                                             "FieldServer Socket\nIP: 127.0.0.1"));
+    EXPECT_FALSE(m_ui.IsOpen());
+
+    m_ui.Window()->show();
+    m_ui.Click("refreshButton");
+    EXPECT_TRUE(IsSounding());
+    m_ui.Click("stopSoundButton");
+    EXPECT_FALSE(IsSounding());
+    EXPECT_FALSE(IsMonitorPortOpen());
+
+    OpenServers();
+    EXPECT_TRUE(IsMonitorPortOpen());
+}
+
+TEST_F(ServerWindowTest, CanBeReplacedAgainAndAgainDuringRefreshesAndKeepAlives)
+{
+    m_settings.refreshInterval = m_settings.keepAliveInterval = std::chrono::milliseconds(1);
+    for (int round = 0; round < 10; ++round)
+    {
+        ForgetCalls();
+        m_ui = Open("serverManagementButton");
+        for (const MessageType type : {T_IA_ADMIN_GET_SERVER_INFO, T_IC_CONNECT_ALIVE, T_FC_CONNECT_ALIVE})
+            WaitForMessage(type, 3);
+        if (round % 2 == 0)
+            m_ui.Click("cancelButton");
+    }
+}
+
+TEST(ZantheMonitor, ForgetsClientsThatLeaveOrSpeak)
+{
+    const std::uint16_t port = FreePort();
+    const auto monitor = MakeSocket<CZantheMonitor>(port);
+    ASSERT_TRUE(monitor->InitZantheMonitor());
+    EXPECT_FALSE(monitor->InitZantheMonitor());
+    for (const bool speaks : {false, true})
+    {
+        QTcpSocket client;
+        client.connectToHost(QHostAddress::LocalHost, port);
+        ASSERT_TRUE(WaitFor([&] { return monitor->GetClientCount() == 1; }));
+        if (speaks)
+            client.write("GET / HTTP/1.0\r\n");
+        else
+            client.close();
+        EXPECT_TRUE(WaitFor([&] { return monitor->GetClientCount() == 0; }));
+    }
+}

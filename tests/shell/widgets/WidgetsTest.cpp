@@ -1,0 +1,131 @@
+#include "shell/widgets/DVGridCtrl.h"
+#include "shell/widgets/DialogBase.h"
+#include "tests/support/Operator.h"
+
+#include <QMessageBox>
+#include <QSignalSpy>
+
+namespace
+{
+
+class GridTest : public testing::Test, public COperator
+{
+protected:
+    GridTest()
+    {
+        Column{m_grid}.ApplyTo(&m_window);
+        m_grid->InitGrid({"Name", "Number"});
+        m_grid->AppendRow({"b", "9007199254740993"}, 1);
+        m_grid->AppendRow({"c", "10"}, 2);
+        m_grid->AppendRow({"a", "9007199254740992"}, 3);
+        m_grid->AutoSizeAll();
+        m_window.show();
+    }
+
+    QDialog m_window;
+    CDVGridCtrl* m_grid = new CDVGridCtrl("grid");
+    Ui m_ui{&m_window};
+};
+
+} // namespace
+
+TEST_F(GridTest, RowsKeepTheirDataAndStyleWhenTheHeaderSortsThem)
+{
+    m_grid->GetCell(1, 1)->SetImage(1);
+    m_ui.ClickCell("grid", 1);
+    m_ui.ClickCell("grid", 0, 1);
+    EXPECT_THAT(m_ui.ColumnOf("grid", 0), ElementsAre("c", "a", "b"));
+    EXPECT_EQ(m_grid->GetRowData(3), 1);
+    EXPECT_EQ(m_grid->GetCell(3, 1)->GetImage(), 1);
+    EXPECT_FALSE(m_grid->GetSelectedRow());
+
+    m_ui.ClickCell("grid", 0, 1);
+    EXPECT_THAT(m_ui.ColumnOf("grid", 0), ElementsAre("b", "a", "c"));
+    m_grid->InitGrid({"One"});
+    EXPECT_EQ(std::tuple(m_grid->GetRowCount(), m_grid->GetColumnCount(), m_grid->GetSortColumn()), std::tuple(1, 1, -1));
+}
+
+TEST_F(GridTest, CellsAreEditedUnlessReadOnlyOrOutOfRange)
+{
+    m_grid->GetCell(2, 0)->SetReadOnly(true);
+    EXPECT_FALSE(m_ui.EditCell("grid", 2, 0, "x"));
+    EXPECT_TRUE(m_ui.EditCell("grid", 1, 0, "한글"));
+    EXPECT_TRUE(m_ui.EditCell("grid", 3, 0, "ก"));
+    EXPECT_THAT(Told(), SizeIs(1));
+    m_grid->SetItem(4, 0, "x");
+    m_grid->SetItem(1, 2, "x");
+    EXPECT_EQ(m_ui.Rows("grid"), (TextRows{{"한글", "9007199254740993"}, {"c", "10"}, {"a", "9007199254740992"}}));
+}
+
+TEST_F(GridTest, ReportsClicksAndSelectsNoNeighbourOfADeletedRow)
+{
+    const QSignalSpy rightClicks(m_grid, &CGridCtrl::RightClicked);
+    m_ui.RightClickCell("grid", -1);
+    m_ui.RightClickCell("grid", 2, 1);
+    EXPECT_THAT(rightClicks, ElementsAre(QVariantList{-1, 0}, QVariantList{2, 1}));
+
+    EXPECT_EQ(m_grid->GetSelectedRow(), 2);
+    m_grid->DeleteRow(2);
+    EXPECT_FALSE(m_grid->GetSelectedRow());
+    EXPECT_THAT(m_ui.ColumnOf("grid", 0), ElementsAre("b", "a"));
+}
+
+TEST(Fields, ANumberThatDoesNotFitIsRefused)
+{
+    COperator user;
+    CNumberField<std::uint8_t> level("level");
+    CNumberField<float> rate("rate");
+    std::uint8_t value = 7;
+    float fraction = 0;
+    for (const char* text : {"256", "-1", "", "1.5", "12x"})
+    {
+        level.setText(text);
+        EXPECT_FALSE(level.Read(value)) << text;
+    }
+    for (const char* text : {"nan", "inf", "1e39"})
+    {
+        rate.setText(text);
+        EXPECT_FALSE(rate.Read(fraction)) << text;
+    }
+    EXPECT_THAT(user.Told(), SizeIs(8));
+    EXPECT_EQ(value, 7);
+
+    rate.SetValue(0.1F);
+    EXPECT_TRUE(rate.Read(fraction) && fraction == 0.1F);
+}
+
+TEST(Fields, WhatCannotBeShownComesBackAsItWasStored)
+{
+    CTextField name("name");
+    name.SetText("cut \xC7");
+    std::string text;
+    EXPECT_TRUE(name.Read(text) && text == "cut \xC7");
+
+    CDateTimeField time("time");
+    time.SetValue({});
+    EXPECT_EQ(time.Value(), GameDateTime());
+}
+
+TEST(Prompts, TheRealBoxShowsPlainTextAndClosingItMeansNo)
+{
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);
+        box->close();
+    });
+    EXPECT_FALSE(AskYesNo(nullptr, "<b>Delete?</b>"));
+}
+
+TEST(Prompts, AWindowOutlivesItsOpenQuestionWhichCountsAsNo)
+{
+    const QPointer window = new CDialogBase("Tool", nullptr);
+    window->show();
+    QTimer::singleShot(0, [&] {
+        window->EndDialog();
+        Retire(window);
+        QCoreApplication::processEvents();
+    });
+    EXPECT_FALSE(AskYesNo(window, "Delete?"));
+    EXPECT_TRUE(window);
+    EXPECT_TRUE(WaitFor([&] { return !window; }));
+}
