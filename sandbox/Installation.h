@@ -7,7 +7,7 @@ namespace sandbox
 {
 
 inline constexpr const char* HIDDEN_COMMAND = "/abcdefghijklmnopqrstuvwxabcdefghijklmnopqrstuvwx"
-"abcdefghijklmnopqrstuvwxabcdefghijklmnopqrstuvwx";
+                                              "abcdefghijklmnopqrstuvwxabcdefghijklmnopqrstuvwx";
 inline constexpr const char* ARENA_PASSWORD = "arena-demo";
 
 PacketCipher MakeCipher();

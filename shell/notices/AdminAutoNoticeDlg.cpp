@@ -16,7 +16,9 @@ CAdminAutoNoticeDlg::CAdminAutoNoticeDlg(IToolContext& context, QWidget* owner)
     : CToolWindow("Admin Auto Notice Management", context, owner)
 {
     Column{
-        Row{Form{{"Use Flag:", m_useFlag}, {"Loop Time:", m_loopMinutes, "(min)"}, {"Interval Time:", m_intervalSeconds, "(sec)"}},
+        Row{Form{{"Use Flag:", m_useFlag},
+                 {"Loop Time:", m_loopMinutes, "(min)"},
+                 {"Interval Time:", m_intervalSeconds, "(sec)"}},
             Share(4, Stretch{})},
         Share(1, Row{m_list, Column{Button("insertButton", "Insert", [this] { OnBnClickedInsert(); }),
                                     Button("deleteButton", "Delete", [this] { OnBnClickedDelete(); }),

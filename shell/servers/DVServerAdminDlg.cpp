@@ -80,8 +80,13 @@ void CDVServerAdminDlg::OnCancel()
 
 void CDVServerAdminDlg::InitServerGrid()
 {
-    const std::array titles{"ServerGroup Name", "Kind of Server", "Server IP and Port", "Current User Counts", "Server State",
-                            "Limite User Count", "Lock create Character for New Account"};
+    const std::array titles{"ServerGroup Name",
+                            "Kind of Server",
+                            "Server IP and Port",
+                            "Current User Counts",
+                            "Server State",
+                            "Limite User Count",
+                            "Lock create Character for New Account"};
     m_grid->SetListMode(true);
     m_grid->SetSingleRowSelection(true);
     m_grid->SetColumnCount(titles.size());
@@ -97,10 +102,11 @@ void CDVServerAdminDlg::OnNMRClickServerGrid(int row)
         return;
     m_grid->SelectRows(row);
     if (m_rows[row - 1].kind == SERVER_KIND_GROUP)
-        ShowPopupMenu(this, {{.text = "View User List", .enabled = false},
-                             {"Set Limit User Count", [this] { OnSetLimitUserCount(); }},
-                             {"Change lock change character for new account", [this] { OnChangeLockCreateCharacter(); }},
-                             {"Reload Influence Rate", [this] { OnReloadInfluenceRate(); }}});
+        ShowPopupMenu(this,
+                      {{.text = "View User List", .enabled = false},
+                       {"Set Limit User Count", [this] { OnSetLimitUserCount(); }},
+                       {"Change lock change character for new account", [this] { OnChangeLockCreateCharacter(); }},
+                       {"Reload Influence Rate", [this] { OnReloadInfluenceRate(); }}});
 }
 
 NameText CDVServerAdminDlg::GetSelectedServerGroupName() const
@@ -170,7 +176,8 @@ void CDVServerAdminDlg::OnBnClickedSend()
 
     if (const int chosen = m_group->Value(); chosen != ALL_GROUPS)
     {
-        if (chosen == SEPARATOR || SendNoticeToServerGroup(NameText(m_rows[chosen - 1].name), text) != NoticeResult::Sent)
+        if (chosen == SEPARATOR ||
+            SendNoticeToServerGroup(NameText(m_rows[chosen - 1].name), text) != NoticeResult::Sent)
             Tell(this, "Notice cannot be sent.");
     }
     else
@@ -189,7 +196,8 @@ void CDVServerAdminDlg::OnBnClickedSend()
     m_notice->clearEditText();
 }
 
-CDVServerAdminDlg::NoticeResult CDVServerAdminDlg::SendNoticeToServerGroup(const NameText& group, const std::string& text)
+CDVServerAdminDlg::NoticeResult CDVServerAdminDlg::SendNoticeToServerGroup(const NameText& group,
+                                                                           const std::string& text)
 {
     if (text.size() > MAX_NOTICE_SIZE)
     {

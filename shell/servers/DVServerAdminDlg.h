@@ -90,7 +90,7 @@ private:
     mutable std::recursive_mutex m_lock;
     std::map<std::string, SocketPtr<CDVAdminIMWinSocket>> m_imServers;
     std::vector<SocketPtr<CDVAdminFieldWinSocket>> m_fieldServers;
-    std::optional<std::uint64_t> m_alarmStart; ///< The tick count at the last state change, until that is cleared.
+    std::optional<std::uint64_t> m_alarmStart;     ///< The tick count at the last state change, until that is cleared.
     AlarmChange m_alarmChange = AlarmChange::None; ///< Decided, and not yet carried out.
     SocketPtr<CZantheMonitor> m_monitor;
 

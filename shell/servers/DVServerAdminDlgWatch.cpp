@@ -66,7 +66,8 @@ void CDVServerAdminDlg::OnIMServerMessage(CDVAdminIMWinSocket& socket, const Mes
         break;
     case T_IA_ADMIN_CHANGE_SERVER_STATE: {
         const auto change = DecodeMessage<MSG_IA_ADMIN_CHANGE_SERVER_STATE>(message);
-        OnServerStateChange(change.Server, change.State, Format("[%s %15s] IMServer state : %d\r\n", NowText(), group, change.State));
+        OnServerStateChange(change.Server, change.State,
+                            Format("[%s %15s] IMServer state : %d\r\n", NowText(), group, change.State));
         break;
     }
     default: break;
@@ -80,8 +81,9 @@ void CDVServerAdminDlg::OnFieldServerMessage(const CDVAdminFieldWinSocket& socke
     else if (TypeOf(message) == T_FA_ADMIN_CHANGE_SERVER_STATE)
     {
         const auto change = DecodeMessage<MSG_FA_ADMIN_CHANGE_SERVER_STATE>(message);
-        OnServerStateChange(change.Server, change.State,
-                            Format("[%s %15s] FieldServer state : %d\r\n", NowText(), socket.m_serverGroupName, change.State));
+        OnServerStateChange(
+            change.Server, change.State,
+            Format("[%s %15s] FieldServer state : %d\r\n", NowText(), socket.m_serverGroupName, change.State));
     }
 }
 
@@ -132,7 +134,9 @@ void CDVServerAdminDlg::ShowServerGroup(const SAdminServerGroupInfo& group)
                                .preServerUsers = VisibleUserCount(group.UserCount),
                                .limit = group.LimitUserCount,
                                .locked = group.LockCreateCharacter != 0});
-    ShowRow(m_rows[row] = {.row = row + 1, .kind = SERVER_KIND_FIELD, .address = group.FieldServer, .state = group.FieldServerState});
+    ShowRow(
+        m_rows[row] = {
+            .row = row + 1, .kind = SERVER_KIND_FIELD, .address = group.FieldServer, .state = group.FieldServerState});
     m_grid->SetRowBackClr(row, GROUP_ROW_COLOUR);
 }
 
@@ -150,7 +154,8 @@ int CDVServerAdminDlg::VisibleUserCount(int count) const
 
 SServerGroupRow CDVServerAdminDlg::GetServerGroupRow(const NameText& name) const
 {
-    const auto found = std::ranges::find_if(m_rows, [&](const SServerGroupRow& row) { return row.kind == SERVER_KIND_GROUP && row.name == name; });
+    const auto found = std::ranges::find_if(
+        m_rows, [&](const SServerGroupRow& row) { return row.kind == SERVER_KIND_GROUP && row.name == name; });
     return found == m_rows.end() ? SServerGroupRow() : *found;
 }
 
@@ -183,8 +188,10 @@ bool CDVServerAdminDlg::WatchIMServer(const SAdminServerGroupInfo& group)
 {
     if (group.IMServerState != SERVER_STATE_NORMAL || FindIMServer(group.ServerGroupName))
         return true;
-    auto socket = MakeSocket<CDVAdminIMWinSocket>(*this, group.ServerGroupName, Context().GetSettings().deployment.cipher);
-    socket->SetMessageHandler([this, &imServer = *socket](const Message& message) { OnIMServerMessage(imServer, message); });
+    auto socket =
+        MakeSocket<CDVAdminIMWinSocket>(*this, group.ServerGroupName, Context().GetSettings().deployment.cipher);
+    socket->SetMessageHandler(
+        [this, &imServer = *socket](const Message& message) { OnIMServerMessage(imServer, message); });
     if (!StartLogin<MSG_IA_ADMIN_CONNECT>(*socket, group.IMServer))
         return false;
     const std::scoped_lock lock(m_lock);
@@ -200,7 +207,8 @@ bool CDVServerAdminDlg::WatchFieldServer(const SAdminServerGroupInfo& group)
         return true;
     auto socket = MakeSocket<CDVAdminFieldWinSocket>(*this, group.ServerGroupName, group.FieldServer,
                                                      Context().GetSettings().deployment.cipher);
-    socket->SetMessageHandler([this, &fieldServer = *socket](const Message& message) { OnFieldServerMessage(fieldServer, message); });
+    socket->SetMessageHandler(
+        [this, &fieldServer = *socket](const Message& message) { OnFieldServerMessage(fieldServer, message); });
     if (!StartLogin<MSG_FA_ADMIN_CONNECT>(*socket, group.FieldServer))
         return false;
     m_fieldServers.push_back(std::move(socket));
@@ -228,7 +236,8 @@ void CDVServerAdminDlg::OnBnClickedRefresh()
         imServer->WriteMessageType(T_IA_ADMIN_GET_SERVER_INFO);
 }
 
-void CDVServerAdminDlg::OnServerStateChange(const SServerAddress& address, SERVER_STATE state, const std::string& logLine)
+void CDVServerAdminDlg::OnServerStateChange(const SServerAddress& address, SERVER_STATE state,
+                                            const std::string& logLine)
 {
     const int row = GetServerRowByAddress(address).row;
     if (row < 0)

@@ -38,14 +38,16 @@ std::string WithoutHiddenCommand(std::string text, std::string_view hiddenComman
 {
     constexpr std::string_view STARS = "***";
     const std::string word = ToLowerCase(hiddenCommand);
-    for (std::size_t at = 0; !word.empty() && (at = ToLowerCase(text).find(word, at)) != std::string::npos; at += STARS.size())
+    for (std::size_t at = 0; !word.empty() && (at = ToLowerCase(text).find(word, at)) != std::string::npos;
+         at += STARS.size())
         text.replace(at, word.size(), STARS);
     return text;
 }
 
 Message MakeNoticeMessage(std::string_view piece)
 {
-    const auto head = EncodeMessage(MSG_IA_ADMIN_CHAT_ALL{"Administrator", static_cast<std::uint8_t>(piece.size() + 1)});
+    const auto head =
+        EncodeMessage(MSG_IA_ADMIN_CHAT_ALL{"Administrator", static_cast<std::uint8_t>(piece.size() + 1)});
     Message message(head.size() + piece.size() + 1);
     std::ranges::copy(piece, std::ranges::copy(head, message.begin()).out);
     return message;

@@ -42,5 +42,6 @@ void CReportCtrl::SwapItems(int row, int otherRow)
 
 QSize CReportCtrl::sizeHint() const
 {
-    return {m_columnsWidth + 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent), CGridCtrl::sizeHint().height()};
+    return {m_columnsWidth + 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+            CGridCtrl::sizeHint().height()};
 }

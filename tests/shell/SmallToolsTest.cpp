@@ -3,8 +3,9 @@
 TEST_F(ToolTest, AutoNoticesAreEditedSavedAndReloaded)
 {
     const Ui ui = Open("autoNoticesButton");
-    EXPECT_THAT(ui.Rows("noticeList"), ElementsAre(Texts{"1", "Game masters never ask for your password."},
-                                                   Texts{"2", "Happy hour starts at 20:00."}, Texts{"3", "즐거운 비행 되세요."}));
+    EXPECT_THAT(ui.Rows("noticeList"),
+                ElementsAre(Texts{"1", "Game masters never ask for your password."},
+                            Texts{"2", "Happy hour starts at 20:00."}, Texts{"3", "즐거운 비행 되세요."}));
     EXPECT_EQ(ui.Text("loopTimeEdit"), "30");
 
     ui.Click("deleteButton"); // Nothing is selected.
@@ -22,10 +23,12 @@ TEST_F(ToolTest, AutoNoticesAreEditedSavedAndReloaded)
     ForgetCalls();
     ui.Click("updateButton");
     EXPECT_THAT(Told(), ElementsAre("Success update DB."));
-    EXPECT_THAT(Calls(), ElementsAre("vorn_Update_AdminAutoNoticeInfo(int 0, int 604800, int 5, 'admin')",
-                                     "vorn_Insert_AdminAutoNoticeString(int 1, int 1, '즐거운 비행 되세요.')",
-                                     "vorn_Insert_AdminAutoNoticeString(int 0, int 2, 'Game masters never ask for your password.')",
-                                     "vorn_Insert_AdminAutoNoticeString(int 0, int 3, '" + std::string(255, 'x') + "')"));
+    EXPECT_THAT(
+        Calls(),
+        ElementsAre("vorn_Update_AdminAutoNoticeInfo(int 0, int 604800, int 5, 'admin')",
+                    "vorn_Insert_AdminAutoNoticeString(int 1, int 1, '즐거운 비행 되세요.')",
+                    "vorn_Insert_AdminAutoNoticeString(int 0, int 2, 'Game masters never ask for your password.')",
+                    "vorn_Insert_AdminAutoNoticeString(int 0, int 3, '" + std::string(255, 'x') + "')"));
     ui.Click("reloadButton");
     EXPECT_THAT(Told(), ElementsAre(StartsWith("Success send message")));
     EXPECT_EQ(WaitForMessage(T_PA_ADMIN_RELOAD_ADMIN_NOTICE_SYSTEM), Hex("16 B0"));

@@ -131,7 +131,8 @@ TEST(Packet, AnySplitOfAStreamGivesTheSamePayloads)
 
 TEST(Packet, RefusesWhatIsDamaged)
 {
-    for (const char* stream : {"D9 05 00 00", "0D 00 F8 7E  68 6B 69 6F 69 6B 69 97 19 1B  04  79 7A", "02 00 F8 7E 00 00"})
+    for (const char* stream :
+         {"D9 05 00 00", "0D 00 F8 7E  68 6B 69 6F 69 6B 69 97 19 1B  04  79 7A", "02 00 F8 7E 00 00"})
         EXPECT_THAT(Reassemble(Hex(stream), 100), ElementsAre(IsEmpty())) << stream;
     EXPECT_THAT(Reassemble(Hex("0D 00 F8 7E  69 6B 69 6F 69 6B 69 97 19 1B  04  00 FF"), 100), ElementsAre(SizeIs(10)));
 }
@@ -176,7 +177,8 @@ TEST_F(SocketTest, WritesFromTwoThreadsReachASlowReaderWholeAndInOrder)
 TEST_F(SocketTest, WhatThePeerSaidComesBeforeItsClose)
 {
     Texts events;
-    QObject::connect(&m_socket, &CWinSocket::MessageQueued, [&] { events.push_back(std::to_string(m_socket.GetRecvdMessage().value().at(0))); });
+    QObject::connect(&m_socket, &CWinSocket::MessageQueued,
+                     [&] { events.push_back(std::to_string(m_socket.GetRecvdMessage().value().at(0))); });
     QObject::connect(&m_socket, &CWinSocket::Closed, [&] { events.emplace_back("closed"); });
     m_peer->write(QByteArray::fromHex("01 00 00 00 07  01 00 00 00 08"));
     m_peer->disconnectFromHost();

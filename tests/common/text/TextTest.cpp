@@ -9,11 +9,16 @@
 
 TEST(CodePage, RefusesWhatItCannotHoldAndSplitsNoCharacter)
 {
-    EXPECT_EQ(ToGameText("한A똠"), "\xC7\xD1" "A" "\x8C\x63");
+    EXPECT_EQ(ToGameText("한A똠"), "\xC7\xD1"
+                                   "A"
+                                   "\x8C\x63");
     EXPECT_FALSE(ToGameText("ก"));
     EXPECT_FALSE(ToGameText("😀"));
     EXPECT_EQ(FixedText<5>(GameText("a한글")).View(), GameText("a한"));
-    EXPECT_EQ(ToLowerCase("\x8C\x41" "A"), "\x8C\x41" "a"); // The first A is half of a character.
+    EXPECT_EQ(ToLowerCase("\x8C\x41"
+                          "A"),
+              "\x8C\x41"
+              "a"); // The first A is half of a character.
 
     NameText unterminated;
     std::fill_n(unterminated.Buffer(), 20, 'x');
@@ -22,7 +27,8 @@ TEST(CodePage, RefusesWhatItCannotHoldAndSplitsNoCharacter)
 
 TEST(Format, KeepsEveryBitOfANumber)
 {
-    EXPECT_EQ(Format("%d %d %d %s", std::uint8_t{200}, 0xFFFFFFFFU, INT64_MIN, "%s"), "200 4294967295 -9223372036854775808 %s");
+    EXPECT_EQ(Format("%d %d %d %s", std::uint8_t{200}, 0xFFFFFFFFU, INT64_MIN, "%s"),
+              "200 4294967295 -9223372036854775808 %s");
     EXPECT_EQ(LeadingInteger(" -12/3"), -12);
     EXPECT_FALSE(ParseNumber<std::uint8_t>("256"));
 }

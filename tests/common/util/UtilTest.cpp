@@ -52,7 +52,8 @@ TEST(MD5, MatchesThePublishedDigests)
         {"", "D41D8CD98F00B204E9800998ECF8427E"},
         {"abc", "900150983CD24FB0D6963F7D28E17F72"},
         {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "D174AB98D277D9F5A5611C2C9F419D9F"},
-        {"12345678901234567890123456789012345678901234567890123456789012345678901234567890", "57EDF4A22BE3C955AC49DA2E2107B67A"},
+        {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+         "57EDF4A22BE3C955AC49DA2E2107B67A"},
     };
     for (const auto& [text, digest] : cases)
         EXPECT_EQ(MD5::DigestToHex(MD5::HashString(text)), digest);
@@ -86,7 +87,8 @@ TEST(ResultFile, IsWrittenAndRolledOver)
     EXPECT_TRUE(log.WriteSystemLog("100%s\r\n", true));
     EXPECT_TRUE(log.WriteSystemLog("plain\r\n", false));
     ASSERT_THAT(files(), SizeIs(1));
-    EXPECT_THAT(ReadFile("resultLog/" + files()[0]), MatchesRegex("(.|\r|\n)*[0-9]{2}-[0-9]{2} [0-9:]{8}\\.[0-9]{3}\\|100%s\r\n {18}\\|?plain\r\n"));
+    EXPECT_THAT(ReadFile("resultLog/" + files()[0]),
+                MatchesRegex("(.|\r|\n)*[0-9]{2}-[0-9]{2} [0-9:]{8}\\.[0-9]{3}\\|100%s\r\n {18}\\|?plain\r\n"));
 
     for (int line = 0; line < 11'000; ++line)
         ASSERT_TRUE(log.WriteSystemLog(std::string(1000, 'x'), false));
@@ -109,23 +111,25 @@ TEST(ResultFile, AFolderThatCannotBeWrittenIsReported)
 
 TEST(Deployment, NamesTheFileAndTheKeyThatIsWrong)
 {
-    const std::string good = "[Protocol]\nXorTable=" + std::string(256, '7') +
-                             "\nSequenceMultiplier=3\nSequenceIncrement=5\nSequenceModulus=251\n[Odbc]\nDriver=SQL Server\n"
-                             "[ServerList]\nKey=    \x01\n[ServerGroupA]\nName=하나\nPreServerAddress=6061\nDatabaseAddress=62\n"
-                             "DatabasePort=1433\nDatabaseName=db\nDatabaseLogin=63\nDatabasePassword=64\n";
+    const std::string good =
+        "[Protocol]\nXorTable=" + std::string(256, '7') +
+        "\nSequenceMultiplier=3\nSequenceIncrement=5\nSequenceModulus=251\n[Odbc]\nDriver=SQL Server\n"
+        "[ServerList]\nKey=    \x01\n[ServerGroupA]\nName=하나\nPreServerAddress=6061\nDatabaseAddress=62\n"
+        "DatabasePort=1433\nDatabaseName=db\nDatabaseLogin=63\nDatabasePassword=64\n";
     const Deployment read = ParseDeployment(good, "site.ini");
     ASSERT_EQ(read.error.toStdString(), "");
     EXPECT_EQ(read.serverGroups.at(0).name, GameText("하나"));
     EXPECT_EQ(read.serverGroups.at(0).preServerAddress, "a`");
 
     const std::vector<std::array<const char*, 3>> faults{
-        {"XorTable=77", "XorTable=", "XorTable"},       {"Modulus=251", "Modulus=0", "SequenceModulus"},
-        {"Port=1433", "Port=70000", "DatabasePort"},    {"Login=63", "Login=zz", "DatabaseLogin"},
-        {"DatabaseName=db\n", "", "DatabaseName"},      {"Name=하나", "Name=a\nName=b", "Name is given twice"},
+        {"XorTable=77", "XorTable=", "XorTable"},    {"Modulus=251", "Modulus=0", "SequenceModulus"},
+        {"Port=1433", "Port=70000", "DatabasePort"}, {"Login=63", "Login=zz", "DatabaseLogin"},
+        {"DatabaseName=db\n", "", "DatabaseName"},   {"Name=하나", "Name=a\nName=b", "Name is given twice"},
     };
     for (const auto& [from, to, named] : faults)
     {
-        const Deployment broken = ParseDeployment(QString::fromStdString(good).replace(from, to).toStdString(), "site.ini");
+        const Deployment broken =
+            ParseDeployment(QString::fromStdString(good).replace(from, to).toStdString(), "site.ini");
         EXPECT_THAT(broken.error.toStdString(), testing::AllOf(HasSubstr("site.ini"), HasSubstr(named)));
         EXPECT_THAT(broken.serverGroups, IsEmpty());
     }
@@ -138,7 +142,8 @@ namespace
 class CRecordingTimer final : public CTickManager
 {
 public:
-    explicit CRecordingTimer(std::chrono::milliseconds interval) : CTickManager(interval, [this] { return m_times[std::min(ticks++, 2)]; })
+    explicit CRecordingTimer(std::chrono::milliseconds interval)
+        : CTickManager(interval, [this] { return m_times[std::min(ticks++, 2)]; })
     {
         AddTickEvent({2010, 3, 1, 0, 0, 1}, {2});
         AddTickEvent({2010, 3, 1}, {1});

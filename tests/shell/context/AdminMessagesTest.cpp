@@ -1,5 +1,5 @@
-#include "common/text/Format.h"
 #include "shell/context/AdminMessages.h"
+#include "common/text/Format.h"
 #include "tests/support/Basics.h"
 
 namespace
@@ -18,9 +18,25 @@ Message Padded(const char* start, std::size_t size)
 TEST(AdminMessages, EachAcceptedTypeHasItsLength)
 {
     const std::vector<std::pair<const char*, std::size_t>> lengths{
-        {"01 95", 134}, {"01 B0", 18}, {"02 B0", 30},  {"15 B0", 30},   {"02 B1", 30}, {"02 B2", 30},    {"04 B0", 598},
-        {"06 B0", 22},  {"0A B0", 22}, {"08 B0", 466}, {"0C B0", 6},    {"01 B1", 4},  {"0C B0 02", 174}, {"0E B0 03", 126},
-        {"01 B2", 4},   {"04 B1", 3},  {"07 B1", 10},  {"00 FE", 22}, {"00 FE 00000000000000000000000000000000 0A", 32},
+        {"01 95", 134},
+        {"01 B0", 18},
+        {"02 B0", 30},
+        {"15 B0", 30},
+        {"02 B1", 30},
+        {"02 B2", 30},
+        {"04 B0", 598},
+        {"06 B0", 22},
+        {"0A B0", 22},
+        {"08 B0", 466},
+        {"0C B0", 6},
+        {"01 B1", 4},
+        {"0C B0 02", 174},
+        {"0E B0 03", 126},
+        {"01 B2", 4},
+        {"04 B1", 3},
+        {"07 B1", 10},
+        {"00 FE", 22},
+        {"00 FE 00000000000000000000000000000000 0A", 32},
     };
     for (const auto& [start, length] : lengths)
     {
@@ -35,15 +51,17 @@ TEST(AdminMessages, EachAcceptedTypeHasItsLength)
 TEST(AdminMessages, NothingBeyondThePayloadIsRead)
 {
     // Too short, a lone last byte, a count that is cut, one that is negative, and one whose size wraps to 4.
-    for (const Message& payload : {Padded("01 B0", 17), Padded("01 B0", 19), Hex("0C B0 00"), Padded("0C B0 FF FF FF FF", 1400),
-                                   Padded("0C B0 3D CF F3 3C", 10)})
+    for (const Message& payload : {Padded("01 B0", 17), Padded("01 B0", 19), Hex("0C B0 00"),
+                                   Padded("0C B0 FF FF FF FF", 1400), Padded("0C B0 3D CF F3 3C", 10)})
         EXPECT_TRUE(SplitPayload(payload).malformed);
 }
 
 TEST(AdminMessages, FieldsLieAtTheirOffsets)
 {
     Message state = Padded("04 B0 01 01", 598);
-    const auto put = [&](std::size_t offset, const char* bytes) { std::ranges::copy(Hex(bytes), state.begin() + offset); };
+    const auto put = [&](std::size_t offset, const char* bytes) {
+        std::ranges::copy(Hex(bytes), state.begin() + offset);
+    };
     put(26, "08 00 00 00  DA 07 04 1C 0F 1E 3B 00");
     put(270, "52");
     put(470, "41");

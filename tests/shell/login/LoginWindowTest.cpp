@@ -34,8 +34,8 @@ TEST_F(LoginWindowTest, ThePanelFollowsTheAuthorityWord)
 
     LogIn("monitor");
     EXPECT_THAT(login.EnabledButtons(),
-                UnorderedElementsAre("Disconnect", "End", "Secret BTN", "Experience Viewer", "DV Encryption", "IF Init data",
-                                     "Screenshot Viewer", "User Management", "Monthly Armor"));
+                UnorderedElementsAre("Disconnect", "End", "Secret BTN", "Experience Viewer", "DV Encryption",
+                                     "IF Init data", "Screenshot Viewer", "User Management", "Monthly Armor"));
     Sql("UPDATE td_Account SET AccountType = 640 WHERE AccountName = 'monitor'");
     LogIn("monitor");
     EXPECT_THAT(login.EnabledButtons(), SizeIs(23));
@@ -110,7 +110,8 @@ TEST_F(LoginWindowTest, StartsWithoutItsFiles)
     m_settings.deployment = LoadDeployment("missing.ini");
     QSettings().setValue("Configuration/LanguageType", 2);
     EXPECT_TRUE(Connect("admin", "admin").IsOpen());
-    EXPECT_THAT(Told(), ElementsAre(HasSubstr("missing.ini"), StartsWith("Load Localization files fail !!"), HasSubstr("missing.ini")));
+    EXPECT_THAT(Told(), ElementsAre(HasSubstr("missing.ini"), StartsWith("Load Localization files fail !!"),
+                                    HasSubstr("missing.ini")));
 }
 
 TEST_F(LoginWindowTest, RemembersTheServerGroupAndKeepsHiddenWindowsAlive)

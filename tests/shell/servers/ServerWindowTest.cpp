@@ -83,14 +83,16 @@ TEST_F(ServerWindowTest, ShowsEachGroupOnceWithItsCounts)
     m_sandbox.EditGroup(1, [](sandbox::ServerGroup& group) { group.name = "Alpha"; });
     OpenServers();
     EXPECT_THAT(m_ui.ColumnOf("serverGrid", 3), ElementsAre("0/412", "", "0/138", ""));
-    EXPECT_THAT(m_ui.Rows("serverGrid")[1], ElementsAre("", "Field Server", StartsWith("127.0.0.1, "), "", "Normal", "", ""));
+    EXPECT_THAT(m_ui.Rows("serverGrid")[1],
+                ElementsAre("", "Field Server", StartsWith("127.0.0.1, "), "", "Normal", "", ""));
     EXPECT_EQ(m_ui.Text("totalLabel"), "    0/  550");
 
     m_ui.Click("refreshButton");
     ASSERT_TRUE(WaitForLog("[2024-05-01 10:30:00          Alpha2] number of users :  412\n") && WaitForLog(" 138\n"));
     m_ui.Click("refreshButton");
     EXPECT_TRUE(WaitFor([this] { return m_ui.Text("totalLabel").starts_with("  5"); }));
-    EXPECT_THAT(m_ui.Entries("groupCombo"), ElementsAre("All ServerGroup", "--------------------------", "Alpha2", "Alpha"));
+    EXPECT_THAT(m_ui.Entries("groupCombo"),
+                ElementsAre("All ServerGroup", "--------------------------", "Alpha2", "Alpha"));
     EXPECT_EQ(m_sandbox.ConnectionCount("im1") + m_sandbox.ConnectionCount("field1"), 2);
 }
 
@@ -127,16 +129,19 @@ TEST_F(ServerWindowTest, OthersThanAdministratorsSeeLittleAndCommandNothing)
     Command(1, "Set Limit User Count");
     EXPECT_THAT(Told(), ElementsAre("Permission denied !!"));
 
-    for (const std::string& text : {std::string(" /WHO is there"), std::string("/serverDown\tnow"), std::string(99, 'x') + "/serverDown",
-                                    std::string(99, 'x') + "  /server", std::string(sandbox::HIDDEN_COMMAND) + " go"})
+    for (const std::string& text :
+         {std::string(" /WHO is there"), std::string("/serverDown\tnow"), std::string(99, 'x') + "/serverDown",
+          std::string(99, 'x') + "  /server", std::string(sandbox::HIDDEN_COMMAND) + " go"})
     {
         SendNotice(text);
         EXPECT_THAT(Told(), ElementsAre("You are not have permission !!")) << text;
     }
     SendNotice("Ask /who");
     WaitForMessage(T_IA_ADMIN_CHAT_ALL, 2);
-    EXPECT_THAT(Received(T_IA_ADMIN_CHAT_ALL),
-                testing::Each(Hex("05 B1  41 64 6D 69 6E 69 73 74 72 61 74 6F 72 00 00 00 00 00 00 00  09  41 73 6B 20 2F 77 68 6F 00")));
+    EXPECT_THAT(
+        Received(T_IA_ADMIN_CHAT_ALL),
+        testing::Each(
+            Hex("05 B1  41 64 6D 69 6E 69 73 74 72 61 74 6F 72 00 00 00 00 00 00 00  09  41 73 6B 20 2F 77 68 6F 00")));
 }
 
 TEST_F(ServerWindowTest, ALongNoticeArrivesInWholeCharactersAndIsRemembered)

@@ -42,7 +42,8 @@ TEST_F(GridTest, RowsKeepTheirDataAndStyleWhenTheHeaderSortsThem)
     m_ui.ClickCell("grid", 0, 1);
     EXPECT_THAT(m_ui.ColumnOf("grid", 0), ElementsAre("b", "a", "c"));
     m_grid->InitGrid({"One"});
-    EXPECT_EQ(std::tuple(m_grid->GetRowCount(), m_grid->GetColumnCount(), m_grid->GetSortColumn()), std::tuple(1, 1, -1));
+    EXPECT_EQ(std::tuple(m_grid->GetRowCount(), m_grid->GetColumnCount(), m_grid->GetSortColumn()),
+              std::tuple(1, 1, -1));
 }
 
 TEST_F(GridTest, CellsAreEditedUnlessReadOnlyOrOutOfRange)
