@@ -35,10 +35,10 @@ CDbCall::CDbCall(CODBCStatement& db, const char* text, CDbParameters parameters,
 bool CDbCall::Succeeded() &&
 {
     CDbColumns none;
-    return static_cast<bool>(Run(none, [] {}));
+    return static_cast<bool>(Run(none, [] { return true; }));
 }
 
-DbResult CDbCall::Run(CDbColumns& columns, const std::function<void()>& onRow)
+DbResult CDbCall::Run(CDbColumns& columns, const std::function<bool()>& onRow)
 {
     const auto freeStatement = qScopeGuard([this] { m_db.FreeStatement(); });
     if (m_db.IsConnected() && !m_parameters.Bind(m_db.m_statement))
@@ -57,7 +57,7 @@ DbResult CDbCall::Run(CDbColumns& columns, const std::function<void()>& onRow)
     return {DbStatus::FetchFailed, rowCount};
 }
 
-std::string CDbCall::ReadResults(CDbColumns& columns, const std::function<void()>& onRow, int& rowCount) const
+std::string CDbCall::ReadResults(CDbColumns& columns, const std::function<bool()>& onRow, int& rowCount) const
 {
     const SQLHSTMT statement = m_db.m_statement;
     const auto failed = [&](SQLRETURN result) {
@@ -85,7 +85,8 @@ std::string CDbCall::ReadResults(CDbColumns& columns, const std::function<void()
                 if (const int column = columns.Store())
                     return Format("column %d does not fit", column);
                 ++rowCount;
-                onRow();
+                if (!onRow())
+                    return {};
             }
         }
         const SQLRETURN result = SQLMoreResults(statement);

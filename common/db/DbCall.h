@@ -55,12 +55,23 @@ public:
     template <class Record, class Visitor>
     DbResult ForEach(const Binder<Record>& binder, Visitor&& visit) &&
     {
+        return std::move(*this).ForEachWhile<Record>(binder, [&](Record& record) {
+            visit(record);
+            return true;
+        });
+    }
+
+    /// The same until `visit` gives false. The rest of the result is then cancelled, which is no failure.
+    template <class Record, class Visitor>
+    DbResult ForEachWhile(const Binder<Record>& binder, Visitor&& visit) &&
+    {
         Record record{};
         CDbColumns columns;
         binder(columns, record);
         return Run(columns, [&] {
-            visit(record);
+            const bool goesOn = visit(record);
             record = Record{};
+            return goesOn;
         });
     }
 
@@ -89,9 +100,9 @@ private:
         bind(record);
     }
 
-    DbResult Run(CDbColumns& columns, const std::function<void()>& onRow);
+    DbResult Run(CDbColumns& columns, const std::function<bool()>& onRow);
     /// Gives what went wrong, or nothing.
-    std::string ReadResults(CDbColumns& columns, const std::function<void()>& onRow, int& rowCount) const;
+    std::string ReadResults(CDbColumns& columns, const std::function<bool()>& onRow, int& rowCount) const;
 
     CODBCStatement& m_db;
     const char* m_text;

@@ -222,7 +222,10 @@ void CGridCtrl::AutoSize()
             width = std::max(width, metrics.horizontalAdvance(ToQString(cells.Text(column))) +
                                         (cells.Style(column).image >= 0 ? imageWidth + 4 : 0));
         }
-        m_fittedWidths[column] = std::min(width + CELL_MARGINS, MAX_FITTED_WIDTH);
+        m_fittedWidths[column] =
+            m_pinnedWidths.contains(column) ? m_pinnedWidths[column] : std::min(width + CELL_MARGINS, MAX_FITTED_WIDTH);
+        if (m_fittedWidths[column] == 0)
+            hideColumn(column);
         setColumnWidth(column, m_fittedWidths[column]);
     }
 }
@@ -230,11 +233,14 @@ void CGridCtrl::AutoSize()
 void CGridCtrl::ExpandColumnsToFit()
 {
     m_fillsWindow = true;
-    int columnsLeft = static_cast<int>(m_fittedWidths.size());
+    const int columnCount = static_cast<int>(m_fittedWidths.size());
+    int columnsLeft = columnCount - static_cast<int>(m_pinnedWidths.size());
     int spare = std::max(viewport()->width() - std::reduce(m_fittedWidths.begin(), m_fittedWidths.end()), 0);
-    for (int column = 0; columnsLeft > 0; ++column, --columnsLeft)
+    for (int column = 0; columnsLeft > 0; ++column)
     {
-        const int share = spare / columnsLeft;
+        if (m_pinnedWidths.contains(column))
+            continue;
+        const int share = spare / columnsLeft--;
         setColumnWidth(column, m_fittedWidths[column] + share);
         spare -= share;
     }

@@ -101,6 +101,8 @@ public:
     void AutoSize();
     /// Widens the columns to fill the window, now and whenever its size changes.
     void ExpandColumnsToFit();
+    /// Gives the column a width that neither of the two changes; 0 hides it.
+    void PinColumnWidth(int column, int width) { m_pinnedWidths[column] = width; }
     void ResetScrollBars();
     void EnsureVisible(int row, int column);
 
@@ -161,6 +163,7 @@ private:
 
     CGridModel* m_model;
     std::map<int, Compare> m_compares;
+    std::map<int, int> m_pinnedWidths;
     std::vector<int> m_fittedWidths;
     bool m_fillsWindow = false;
     bool m_headerSort = false;
