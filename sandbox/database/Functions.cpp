@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 
+#include <numeric>
 #include <random>
 
 namespace sandbox
@@ -32,6 +33,9 @@ Value ConvertTo(Arguments arguments)
     const SqlType type = SqlType::Parse(ToText(arguments[0]));
     if (type.kind == SqlType::VarChar && !std::holds_alternative<Null>(arguments[1]))
         return QString::fromStdString(ToText(arguments[1])).left(type.width).toStdString();
+    if (const auto* bytes = std::get_if<Bytes>(&arguments[1]); bytes && type.kind == SqlType::Int && bytes->size() < 4)
+        return std::accumulate(bytes->begin(), bytes->end(), std::int64_t{0},
+                               [](std::int64_t high, std::uint8_t low) { return high << 8 | low; });
     return type.Convert(arguments[1]);
 }
 

@@ -1,10 +1,11 @@
 #include "sandbox/database/Translate.h"
 
+#include "common/text/CodePage.h"
 #include "common/text/Format.h"
 #include "sandbox/database/Tokens.h"
 #include "sandbox/database/Value.h"
 
-#include <regex>
+#include <algorithm>
 
 namespace sandbox
 {
@@ -23,12 +24,17 @@ bool IsOneOf(const Token& token, std::initializer_list<std::string_view> keyword
     throw SqlError(SqlError::Syntax, Format("Incorrect syntax near '%s'.", token));
 }
 
-/// SQL Server reads a literal as a time where it meets one; here its look has to tell.
-Token TranslateLiteral(const Token& literal)
+/// SQL Server reads a literal as a time where it is compared with one; here the column's name has to tell.
+bool ExpectsTime(const Tokens& terms)
 {
-    static const std::regex TIME(R"('\d{4}-?\d\d-?\d\d \d\d:\d\d(:\d\d(\.\d+)?)?')");
-    if (!std::regex_match(literal, TIME))
-        return literal;
+    if (terms.size() < 2 || !IsOneOf(terms.back(), {"=", "<>", "<", ">", "<=", ">="}))
+        return false;
+    const std::string column = ToLowerCase(terms[terms.size() - 2]);
+    return column.ends_with("time") || column.ends_with("date");
+}
+
+Token TranslateTime(const Token& literal)
+{
     return "'" + ToText(SqlType{SqlType::DateTime}.Convert(literal.substr(1, literal.size() - 2))) + "'";
 }
 
@@ -113,7 +119,7 @@ std::string Translate(Iterator first, Iterator last)
         else if (Is(*at, "ISNULL"))
             terms.emplace_back("ifnull");
         else
-            terms.push_back(TranslateLiteral(*at));
+            terms.push_back(at->starts_with('\'') && ExpectsTime(terms) ? TranslateTime(*at) : *at);
     }
     JoinTexts(terms);
     return Join(terms.begin(), terms.end()) + limit;
