@@ -1,6 +1,8 @@
 #include "app/ToolTable.h"
 
 #include "accounts/user/DVUserAdminDlg.h"
+#include "logs/money/StaisticsMoneyDlg.h"
+#include "logs/window/DVLogAdminDlg.h"
 #include "shell/notices/AdminAutoNoticeDlg.h"
 #include "shell/petition/PetitionManagementDlg.h"
 #include "shell/scrambler/XORTestDlg.h"
@@ -24,6 +26,8 @@ ToolTable GetToolTable()
         {Tool::UserManagement, Make<CDVUserAdminDlg>},
 
         // Logs
+        {Tool::LogManagement, Make<CDVLogAdminDlg>},
+        {Tool::StatisticsMoney, Make<CStaisticsMoneyDlg>},
 
         // Events and shops
 

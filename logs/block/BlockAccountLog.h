@@ -1,0 +1,6 @@
+#pragma once
+
+#include "logs/query/LogQuery.h"
+
+/// Accounts that were blocked and unblocked. Its periods include both ends.
+GameLog BlockAccountLog();

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "logs/query/LogQuery.h"
+
+/// What happens to the items of characters.
+GameLog ItemLog();

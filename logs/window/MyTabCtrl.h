@@ -1,0 +1,20 @@
+#pragma once
+
+#include "logs/page/LogPage.h"
+
+#include <QTabWidget>
+
+/// The nine pages of the log window.
+class CMyTabCtrl : public QTabWidget
+{
+public:
+    CMyTabCtrl() { setObjectName("logTabs"); }
+
+    /// Makes the pages, some of which load data on the host's connection.
+    void InitDialogs(const LogPageHost& host);
+    /// None before InitDialogs.
+    CLogPage* CurrentPage() const { return static_cast<CLogPage*>(currentWidget()); }
+
+private:
+    void AddPage(CLogPage* page, const char* caption);
+};
