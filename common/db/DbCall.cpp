@@ -82,6 +82,8 @@ std::string CDbCall::ReadResults(CDbColumns& columns, const std::function<bool()
                     return Format("after %d rows", rowCount);
                 if (result == SQL_NO_DATA)
                     break;
+                if (result == SQL_SUCCESS_WITH_INFO)
+                    CODBCStatement::ProcessLogMessages(SQL_HANDLE_STMT, statement, m_text, true);
                 if (const int column = columns.Store())
                     return Format("column %d does not fit", column);
                 ++rowCount;

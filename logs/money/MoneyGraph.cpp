@@ -85,9 +85,7 @@ void CMoneyGraph::PaintRowLines(QPainter& painter) const
         const double x = m_scale->X(count);
         painter.setPen(QPen(GREY, 1, Qt::DotLine));
         painter.drawLine(OnWidget(x, Scale::TOP), OnWidget(x, Scale::BOTTOM));
-        // Where the zero line is the top or the bottom one, that line's label takes the place.
-        if (count > 0 || (m_scale->Max() != 0 && m_scale->Min() != 0))
-            PaintLabel(painter, x, m_scale->Y(0), static_cast<std::int64_t>(count));
+        PaintLabel(painter, x, m_scale->Y(0), static_cast<std::int64_t>(count));
     }
 }
 
@@ -108,8 +106,8 @@ void CMoneyGraph::PaintLabel(QPainter& painter, double x, double y, std::int64_t
 {
     // On white, so that of two labels that meet the later one can be read.
     const QString text = QString::number(number);
-    const QRect place(OnWidget(x, y) + QPoint(LABEL_OFFSET, LABEL_OFFSET),
-                      fontMetrics().size(Qt::TextSingleLine, text));
+    QRect place(OnWidget(x, y) + QPoint(LABEL_OFFSET, LABEL_OFFSET), fontMetrics().size(Qt::TextSingleLine, text));
+    place.moveRight(std::min(place.right(), width() - LABEL_OFFSET));
     painter.fillRect(place, Qt::white);
     painter.setPen(Qt::black);
     painter.drawText(place, text);

@@ -87,6 +87,7 @@ CStaisticsMoneyDlg::CStaisticsMoneyDlg(IToolContext& context, QWidget* owner)
 bool CStaisticsMoneyDlg::OnInitDialog()
 {
     OnBnClickedReset();
+    m_database = Context().GetServerGroupInfo().database;
     return ConnectGameDatabase(m_db) || TellCannotConnect();
 }
 
@@ -163,7 +164,7 @@ void CStaisticsMoneyDlg::StartProgress()
 
 void CStaisticsMoneyDlg::OnBnClickedSaveFile()
 {
-    const QString name = MoneyFileName(Context().GetServerGroupInfo().database, m_period, m_gap);
+    const QString name = MoneyFileName(m_database, m_period, m_gap);
     if (WriteFile(name))
         Tell(this, "This Program Path is created successfully!\r\nFile Name : " + name);
     else
