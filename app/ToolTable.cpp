@@ -7,6 +7,10 @@
 #include "shell/petition/PetitionManagementDlg.h"
 #include "shell/scrambler/XORTestDlg.h"
 #include "shell/servers/DVServerAdminDlg.h"
+#include "war/guild/DVGuildAdminDlg.h"
+#include "war/outpost/DVOutPostDlg.h"
+#include "war/ranking/WRankingManagement.h"
+#include "war/strategy/RenewalStrategyPointAdminDlg.h"
 
 namespace
 {
@@ -32,6 +36,10 @@ ToolTable GetToolTable()
         // Events and shops
 
         // The nation war
+        {Tool::GuildManagement, Make<CDVGuildAdminDlg>},
+        {Tool::OutPost, Make<CDVOutPostDlg>},
+        {Tool::StrategyPoint, Make<CRenewalStrategyPointAdminDlg>},
+        {Tool::WorldRanking, Make<CWRankingManagement>},
 
         // Server operations
         {Tool::ServerManagement, Make<CDVServerAdminDlg>},

@@ -2,6 +2,7 @@
 
 #include "common/db/GameRecords.h"
 #include "common/db/ODBCStatement.h"
+#include "common/db/RankingRecords.h"
 #include "common/text/Localization.h"
 
 /// Loads of the game's reference data. Of rows with the same key the first is kept, and all are counted.
@@ -22,4 +23,46 @@ public:
     static DbResult GetChannelingServerInfo(CODBCStatement& db, std::vector<ChannelingServerRecord>& servers);
 
     static void BindCharacterColumns(CDbColumns& bind, SCHARACTER& character);
+
+    // The world ranking, between the service's own database and the one that all services share.
+
+    /// Ranks the server group's characters anew.
+    [[nodiscard]] static bool ArrangeSelfLevelRanking(CODBCStatement& game, std::int32_t serviceUid,
+                                                      const SWRK_SERVER_GROUP_INFO& group);
+    [[nodiscard]] static bool ArrangeSelfFameRanking(CODBCStatement& game, std::int32_t serviceUid,
+                                                     const SWRK_SERVER_GROUP_INFO& group);
+    [[nodiscard]] static bool ArrangeSelfPVPRanking(CODBCStatement& game, std::int32_t serviceUid,
+                                                    const SWRK_SERVER_GROUP_INFO& group);
+
+    /// Appends the service's own rankers: all of them, or none.
+    [[nodiscard]] static bool GetLevelRanking(CODBCStatement& game, std::int32_t serviceUid,
+                                              std::vector<LevelRankerRecord>& rankers);
+    [[nodiscard]] static bool GetFameRanking(CODBCStatement& game, std::int32_t serviceUid,
+                                             std::vector<FameRankerRecord>& rankers);
+    [[nodiscard]] static bool GetPVPRanking(CODBCStatement& game, std::int32_t serviceUid,
+                                            std::vector<PvPRankerRecord>& rankers);
+
+    /// Replaces the service's earlier upload. Stops at the first ranker that fails.
+    [[nodiscard]] static bool UploadLevelRankingToWRankingServer(CODBCStatement& world, std::int32_t serviceUid,
+                                                                 const std::vector<LevelRankerRecord>& rankers);
+    [[nodiscard]] static bool UploadFameRankingToWRankingServer(CODBCStatement& world, std::int32_t serviceUid,
+                                                                const std::vector<FameRankerRecord>& rankers);
+    [[nodiscard]] static bool UploadPVPRankingToWRankingServer(CODBCStatement& world, std::int32_t serviceUid,
+                                                               const std::vector<PvPRankerRecord>& rankers);
+
+    /// Appends the other services' rankers: all of them, or none.
+    [[nodiscard]] static bool GetLevelRankingFromWRankingServer(CODBCStatement& world, std::int32_t serviceUid,
+                                                                std::vector<LevelRankerRecord>& rankers);
+    [[nodiscard]] static bool GetFameRankingFromWRankingServer(CODBCStatement& world, std::int32_t serviceUid,
+                                                               std::vector<FameRankerRecord>& rankers);
+    [[nodiscard]] static bool GetPVPRankingFromWRankingServer(CODBCStatement& world, std::int32_t serviceUid,
+                                                              std::vector<PvPRankerRecord>& rankers);
+
+    /// Replaces the game's copies of the other services' rankers. Stops at the first that fails.
+    [[nodiscard]] static bool InsertOtherLevelRankers(CODBCStatement& game, std::int32_t serviceUid,
+                                                      const std::vector<LevelRankerRecord>& rankers);
+    [[nodiscard]] static bool InsertOtherFameRankers(CODBCStatement& game, std::int32_t serviceUid,
+                                                     const std::vector<FameRankerRecord>& rankers);
+    [[nodiscard]] static bool InsertOtherPVPRankers(CODBCStatement& game, std::int32_t serviceUid,
+                                                    const std::vector<PvPRankerRecord>& rankers);
 };

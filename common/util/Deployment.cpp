@@ -172,10 +172,17 @@ Deployment ReadDeployment(const std::vector<Section>& sections)
         deployment.hiddenCommand = notices.Unscrambled("HiddenCommand", listKey);
     if (const Section arena = FindSection(sections, "Arena"); arena.Has("Password"))
         deployment.arenaPassword = arena.Unscrambled("Password", listKey);
-    if (const Section ranking = FindSection(sections, "WorldRanking"); ranking.Has("DatabaseAddress"))
-        deployment.worldRanking = {
-            ranking.Unscrambled("DatabaseAddress", listKey), 0, ranking.GameText("DatabaseName", deployment.codePage),
-            ranking.Unscrambled("DatabaseLogin", listKey), ranking.Unscrambled("DatabasePassword", listKey)};
+
+    const Section ranking = FindSection(sections, "WorldRanking");
+    if (ranking.Has("DatabaseAddress"))
+        deployment.worldRanking.server = ranking.Unscrambled("DatabaseAddress", listKey);
+    if (ranking.Has("DatabaseName"))
+        deployment.worldRanking.name = ranking.GameText("DatabaseName", deployment.codePage);
+    if (ranking.Has("DatabaseLogin"))
+    {
+        deployment.worldRanking.login = ranking.Unscrambled("DatabaseLogin", listKey);
+        deployment.worldRanking.password = ranking.Unscrambled("DatabasePassword", listKey);
+    }
     return deployment;
 }
 

@@ -33,7 +33,8 @@ struct Deployment
     // Each of these may be empty, and what needs it then refuses.
     std::string hiddenCommand;
     std::string arenaPassword;
-    DatabaseAddress worldRanking; ///< Without a port, which depends on the service that the operator chooses.
+    /// Only the login has no default. Without a port, which depends on the service that the operator chooses.
+    DatabaseAddress worldRanking{.server = "127.0.0.1", .name = "vorn2_db_WorldRanking"};
 };
 
 Deployment LoadDeployment(const QString& path);

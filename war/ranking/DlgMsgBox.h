@@ -1,0 +1,24 @@
+#pragma once
+
+#include "shell/widgets/DialogBase.h"
+
+/// Asks whether the live or the test world-ranking database is meant.
+class CDlgMsgBox : public CDialogBase
+{
+public:
+    explicit CDlgMsgBox(QWidget* owner) : CDialogBase(QCoreApplication::applicationName(), owner)
+    {
+        const auto chooseTest = [this] {
+            m_live = false;
+            EndDialog(true);
+        };
+        Column{"Do you excute WRM(World Ranking Management)?",
+               Buttons{OkButton("WRM for LiveServer"), Button("testServerButton", "WRM for TestServer", chooseTest)}}
+            .ApplyTo(this);
+    }
+
+    bool IsLive() const { return m_live; }
+
+private:
+    bool m_live = true;
+};

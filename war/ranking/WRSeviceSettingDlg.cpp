@@ -1,0 +1,184 @@
+#include "war/ranking/WRSeviceSettingDlg.h"
+
+#include "war/ranking/WRankingManagement.h"
+
+#include <QFile>
+
+namespace
+{
+
+/// Reads at most one byte more than a symbol may have. Nothing if the file cannot be read.
+std::optional<QByteArray> ReadSymbolFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.read(SWRK_SERVICE_INFO::MAX_SYMBOL_SIZE + 1);
+    return file.error() == QFile::NoError ? std::optional(bytes) : std::nullopt;
+}
+
+// In these two, `what` names the field to the operator.
+
+bool ReadNumber(CTextField* field, const char* what, std::int32_t min, std::int32_t max, std::int32_t& value)
+{
+    const std::string text = field->text().trimmed().toStdString();
+    if (text.empty())
+        return Refuse(field, Format("Input %s !!", what));
+    const std::optional<std::int32_t> number = ParseNumber<std::int32_t>(text);
+    if (!number || *number < min || *number > max)
+        return Refuse(field, Format("Invalid %s !!", what));
+    value = *number;
+    return true;
+}
+
+bool ReadName(CTextField* field, const char* what, NameText& name)
+{
+    if (!field->Read(name))
+        return false;
+    if (name.IsEmpty())
+        return Refuse(field, Format("Input %s !!", what));
+    return IsValidCharacterName(name) || Refuse(field, Format("Invalid %s !!", what));
+}
+
+} // namespace
+
+CWRSeviceSettingDlg::CWRSeviceSettingDlg(CWRankingManagement& owner)
+    : CDialogBase("Service Setting", &owner), m_owner(owner)
+{
+    m_serviceUid->SetText(std::to_string(SWRK_SERVICE_INFO::FIRST_UID));
+    m_serviceUid->setEnabled(false);
+
+    Column{
+        Group("Service",
+              Column{Form{{"Service UID:", m_serviceUid},
+                          {"Service Name:", m_serviceName},
+                          {"Symbol Image:",
+                           Row{m_symbolPath, Button("browseButton", "...", [this] { OnBnClickedBrowse(); })}}},
+                     Buttons{Button("updateServiceButton", "Register or Update SelfService",
+                                    [this] { OnBnClickedUpdateService(); }),
+                             Button("deleteServiceButton", "Delete Service", [this] { OnBnClickedDeleteService(); })}}),
+        Group("Server Group", Column{Form{{"Server Group ID:", m_groupId}, {"Server Group Name:", m_groupName}},
+                                     Buttons{Button("updateGroupButton", "Update ServerGroupInfo",
+                                                    [this] { OnBnClickedUpdateServerGroup(); }),
+                                             Button("deleteGroupButton", "Delete ServerGroupInfo",
+                                                    [this] { OnBnClickedDeleteServerGroup(); })}}),
+        Buttons{OkButton()},
+    }
+        .ApplyTo(this);
+    resize(520, 0);
+}
+
+bool CWRSeviceSettingDlg::OnInitDialog()
+{
+    const auto service = m_owner.DBQ_LoadSelfServiceInfo();
+    const auto group = m_owner.DBQ_LoadServerGroupInfo();
+    // Taken for unregistered, the service would lose its symbol, and act under a number that may be another's.
+    if (!service || !group)
+        return Refuse(&m_owner, "DB Execute Error !!(CWRSeviceSettingDlg::OnInitDialog)");
+
+    if (service.row && service.row->IsRegistered())
+    {
+        m_service = *service.row;
+        m_serviceUid->SetText(std::to_string(m_service.ServiceUID));
+        m_serviceName->SetText(m_service.ServiceName);
+    }
+    if (group.row && group.row->IsRegistered())
+    {
+        m_group = *group.row;
+        m_groupId->SetText(std::to_string(m_group.ServerGroupID));
+        m_groupName->SetText(m_group.ServerGroupName);
+    }
+    return true;
+}
+
+void CWRSeviceSettingDlg::OnBnClickedBrowse()
+{
+    const std::optional<QString> path =
+        AskFileToOpen(this, "Find Service Symbole Image", {"Image Files (*.bmp *.jpg)", "All Files (*)"});
+    if (!path)
+        return;
+    const std::optional<QByteArray> symbol = ReadSymbolFile(*path);
+    if (!symbol)
+        return Tell(this, "Invalid file path !!");
+    if (symbol->size() > SWRK_SERVICE_INFO::MAX_SYMBOL_SIZE)
+        return Tell(this, "File size is too big !!(less then 2KBytes)");
+    m_symbolPath->setText(*path);
+}
+
+void CWRSeviceSettingDlg::OnBnClickedUpdateService()
+{
+    SWRK_SERVICE_INFO service = m_service;
+    if (!m_owner.CheckPreServer(this) || !ReadServiceUID(service.ServiceUID) ||
+        !ReadName(m_serviceName, "Service Name", service.ServiceName) || !ReadSymbol(service))
+        return;
+    if (!m_owner.DBQ_UpdateSelfServiceInfo(service))
+        return Tell(this, "DBQ_UpdateSelfServiceInfo# fail !!");
+    m_service = service;
+    Tell(this, "Success to update SelfServiceInfo !!");
+}
+
+void CWRSeviceSettingDlg::OnBnClickedDeleteService()
+{
+    std::int32_t serviceUid = 0;
+    if (!m_owner.CheckPreServer(this) || !CheckServiceRegistered() || !ReadServiceUID(serviceUid))
+        return;
+    if (!m_owner.DBQ_DeleteSelfServiceInfo(serviceUid))
+        return Tell(this, "DBQ_DeleteSelfServiceInfo# fail !!");
+    m_service = {};
+    m_serviceName->SetText("");
+    m_symbolPath->clear();
+    Tell(this, "Success to delete SelfServiceInfo !!");
+}
+
+void CWRSeviceSettingDlg::OnBnClickedUpdateServerGroup()
+{
+    SWRK_SERVER_GROUP_INFO group;
+    if (!m_owner.CheckPreServer(this) || !CheckServiceRegistered() ||
+        !ReadNumber(m_groupId, "Server Group ID", 1, INT32_MAX, group.ServerGroupID) ||
+        !ReadName(m_groupName, "Server Group Name", group.ServerGroupName))
+        return;
+    if (!m_owner.DBQ_UpdateServerGroupInfo(group))
+        return Tell(this, "DBQ_UpdateServerGroupInfo fail !!");
+    m_group = group;
+    Tell(this, "Success to update ServerGroupInfo !!");
+}
+
+void CWRSeviceSettingDlg::OnBnClickedDeleteServerGroup()
+{
+    if (!m_owner.CheckPreServer(this))
+        return;
+    if (m_group.ServerGroupID <= 0)
+        return Tell(this, "You have to register ServerGroupInfo !!");
+    if (!m_owner.DBQ_DeleteServerGroupInfo(m_serviceUid->text().toInt(), m_group.ServerGroupID))
+        return Tell(this, "DBQ_DeleteServerGroupInfo fail !!");
+    m_group = {};
+    m_groupId->SetText("");
+    m_groupName->SetText("");
+    Tell(this, "Success to delete ServerGroupInfo !!");
+}
+
+bool CWRSeviceSettingDlg::CheckServiceRegistered()
+{
+    return m_service.ServiceUID > 0 ||
+           Refuse(m_serviceName, "You have to register this service to WorldRankingServer !!");
+}
+
+bool CWRSeviceSettingDlg::ReadServiceUID(std::int32_t& serviceUid)
+{
+    return ReadNumber(m_serviceUid, "Service UID", SWRK_SERVICE_INFO::FIRST_UID, SWRK_SERVICE_INFO::LAST_UID,
+                      serviceUid);
+}
+
+bool CWRSeviceSettingDlg::ReadSymbol(SWRK_SERVICE_INFO& service)
+{
+    if (m_symbolPath->text().isEmpty())
+        return true;
+    const std::optional<QByteArray> symbol = ReadSymbolFile(m_symbolPath->text());
+    if (!symbol)
+        return Refuse(m_symbolPath, "Invalid image file path !!");
+    if (symbol->size() > SWRK_SERVICE_INFO::MAX_SYMBOL_SIZE)
+        return Refuse(m_symbolPath, "Image file size is too big !!");
+    service.SymbolImage.assign(symbol->begin(), symbol->end());
+    service.SymbolImageSize = static_cast<std::int32_t>(symbol->size());
+    return true;
+}
