@@ -107,9 +107,14 @@ void AddBlock(Catalog& catalog, const std::string& file, const Tokens& block)
         return;
     }
     const auto kind = OneOf<Script::Kind>(block[0], {"SCHEMA", "DATA", "FIXTURE", "DEMO"});
-    const Tokens sql = kind == Script::Schema ? WithTextRules(WithCopiedColumns(block.begin() + 2, block.end()))
-                                              : Tokens(block.begin() + 2, block.end());
-    catalog.scripts.push_back({file, kind, ParseDatabase(block[1]), Join(sql.begin(), sql.end())});
+    std::vector databases{ParseDatabase(block[1])};
+    auto body = block.begin() + 2;
+    for (; block.end() - body > 2 && *body == ","; body += 2)
+        databases.push_back(ParseDatabase(body[1]));
+    const Tokens sql =
+        kind == Script::Schema ? WithTextRules(WithCopiedColumns(body, block.end())) : Tokens(body, block.end());
+    for (const DatabaseKind database : databases)
+        catalog.scripts.push_back({file, kind, database, Join(sql.begin(), sql.end())});
 }
 
 Catalog ReadCatalog()

@@ -1,6 +1,6 @@
 -- The services and server groups of the world ranking.
 
-SCHEMA game ranking
+SCHEMA game, ranking
 CREATE TABLE td_WrkService (ServiceUID int PRIMARY KEY, ServiceName varchar(20), Symbol varbinary(2000), SymbolSize int);
 GO
 

@@ -1,6 +1,6 @@
 -- The rankings by level, fame and PvP. A game database holds its own rankers and copies of the other services'.
 
-SCHEMA game ranking
+SCHEMA game, ranking
 CREATE TABLE td_WrkLevelRanking (
     ServiceUID int, Scope tinyint, ServerGroupID int, ServerGroupName varchar(20), CharacterUID int,
     CharacterName varchar(20), UnitKind int, InfluenceType tinyint, Level tinyint, Experience float,
@@ -34,8 +34,10 @@ INSERT INTO td_WrkFameRanking
 SELECT ServiceUID, Scope, ServerGroupID, ServerGroupName, CharacterUID, CharacterName, UnitKind, InfluenceType, Level,
        rnd(3000, 9000)
 FROM td_WrkLevelRanking;
-INSERT INTO td_WrkPVPRanking SELECT *, Fame / 40, 0 FROM td_WrkFameRanking;
-UPDATE td_WrkPVPRanking SET Wins = Wins / 20, Score = 2 * (Wins / 20) - Losses;
+INSERT INTO td_WrkPVPRanking
+SELECT ServiceUID, Scope, ServerGroupID, ServerGroupName, CharacterUID, CharacterName, UnitKind, InfluenceType, Level,
+       3 * Level, Level, 5 * Level
+FROM td_WrkLevelRanking;
 GO
 
 -- Removes a server group's own level ranking.
