@@ -1,11 +1,9 @@
 #pragma once
 
+#include "tests/support/FullDisk.h"
 #include "tests/support/ToolTest.h"
 
 #include <QDir>
-
-#include <csignal>
-#include <sys/resource.h>
 
 /// A test in the log window, at noon of 28 August 2008. The fixture has no log rows.
 class LogWindowTest : public ToolTest
@@ -77,26 +75,4 @@ protected:
     }
 
     Ui m_ui;
-};
-
-/// While it lives no file grows past the size, as on a full disk.
-class CFullDisk
-{
-public:
-    explicit CFullDisk(rlim_t bytes) : m_handler(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        getrlimit(RLIMIT_FSIZE, &m_before);
-        const rlimit limit{bytes, m_before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-
-    ~CFullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_before);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    void (*m_handler)(int);
-    rlimit m_before{};
 };

@@ -1,3 +1,4 @@
+#include "tests/support/FullDisk.h"
 #include "tests/war/WarWindowTest.h"
 
 #include <QDir>
@@ -68,7 +69,7 @@ TEST_F(ElectionTest, AFileThatCannotBeMadeOrFilledIsNoSuccess)
 
         QFile::remove("resultLog");
         {
-            const CFileSizeLimit full(200); // Room for the heading, and not for all candidates.
+            const CFullDisk full(200); // Room for the heading, and not for all candidates.
             ui.Click("saveResultButton");
         }
         EXPECT_THAT(Told(), ElementsAre("File Write Error !!(CLeaderElection::SaveResult)"));

@@ -37,12 +37,12 @@ TEST(SummonPlan, CountsAreCutToTheWindowAndToTheLimit)
 
 TEST(SummonPlan, ThreeDrawsMakeOneTime)
 {
-    // 0x7F << 24 | 0x456 << 12 | 0x123 is 2135253283, which leaves 92 when divided by 1801.
+    // 0x7F << 24 | 0x456 << 12 | 0x123 is 2135253283, which leaves 290 when divided by 1801.
     const std::array<std::uint32_t, 3> draws{0x7123, 0x7456, 0x7FFF};
     std::size_t next = 0;
     const std::vector<SSTRATEGYPOINT_MAP_INFLUENCE> maps{{1, "", 1000}};
     const auto plan = PlanSummons(DayOf(60, 1, 0), maps, {2024, 6, 5}, [&] { return draws.at(next++); });
-    EXPECT_EQ(plan.at(0).SummonTime.GetDateTimeString(), "2024-06-05 18:01:32");
+    EXPECT_EQ(plan.at(0).SummonTime.GetDateTimeString(), "2024-06-05 18:04:50");
 }
 
 TEST(SummonPlan, EveryPlanKeepsItsDistancesAndItsCounts)
