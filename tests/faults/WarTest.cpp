@@ -27,7 +27,8 @@ void ChangeDeclarations(CRun& run, Ui users)
         run.Answer({true, true, true, true});
         window.Click("updateForbidButton");
         window.ClickCell("declarationGrid", window.RowWith("declarationGrid", 2, "2"));
-        for (const char* button : {"selectButton", "updateSelectButton", "updateMSStartButton", "updateStepStartButton"})
+        for (const char* button :
+             {"selectButton", "updateSelectButton", "updateMSStartButton", "updateStepStartButton"})
             window.Click(button);
     });
 }

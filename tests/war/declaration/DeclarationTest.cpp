@@ -13,8 +13,12 @@ TEST(DeclarationRules, TimesStayWithinTheirSteps)
     const GameDateTime lastSecond(2024, 3, 7, 23, 59, 59);
     const std::vector<SDECLARATION_OF_WAR> steps{{.Influence = 2, .WarStep = 0, .StepEnd = end},
                                                  {.Influence = 2, .WarStep = 5, .StepStart = start, .StepEnd = end}};
-    for (const auto& [step, time, valid] : {std::tuple(6, lastSecond, false), {6, end, true}, {99, lastSecond, false},
-                                            {99, end, true}, {1, start, true}, {3, start, true}})
+    for (const auto& [step, time, valid] : {std::tuple(6, lastSecond, false),
+                                            {6, end, true},
+                                            {99, lastSecond, false},
+                                            {99, end, true},
+                                            {1, start, true},
+                                            {3, start, true}})
         EXPECT_EQ(IsValidStepStart(steps, static_cast<std::uint8_t>(step), time), valid) << step;
 
     EXPECT_FALSE(IsValidMothershipWarStart(steps, 2, 5, start));

@@ -22,12 +22,12 @@ TEST_F(ElectionTest, WritesTheScheduleAsDerivedOrAsEntered)
         ui.SetTime("voteEnd", {2025, 1, 3, 12});
         ui.Click("reloadButton");
     });
-    const std::string start = "vorn_UpdatePollDate('20241228 00:00:01.000', '20241230 23:59:59.000', '20241231 00:00:01.000', ";
+    const std::string start =
+        "vorn_UpdatePollDate('20241228 00:00:01.000', '20241230 23:59:59.000', '20241231 00:00:01.000', ";
     EXPECT_THAT(Calls("vorn_UpdatePollDate"), ElementsAre(start + "'20250102 23:59:59.000', '20250103 23:30:00.000')",
                                                           start + "'20250103 12:00:00.000', '20250103 23:30:00.000')"));
-    FromWarList("electionButton", [](Ui ui) {
-        EXPECT_EQ(ui.Find<CDateTimeField>("voteEnd").Value(), GameDateTime(2025, 1, 3, 12));
-    });
+    FromWarList("electionButton",
+                [](Ui ui) { EXPECT_EQ(ui.Find<CDateTimeField>("voteEnd").Value(), GameDateTime(2025, 1, 3, 12)); });
 }
 
 TEST_F(ElectionTest, AHiddenCandidateIsCountedAndSavedButNotShown)

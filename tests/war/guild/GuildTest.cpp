@@ -34,16 +34,17 @@ TEST_F(GuildTest, ShowsTheGuildWithItsMembersAndItsStorage)
         "INSERT INTO td_Enchant VALUES (6000000001, 7100002, 7102101);"
         "UPDATE td_Character SET Propensity = 900, PvPWin = 12, PvPLose = 5 WHERE UniqueNumber = 101");
     Search("guildNameEdit", "푸른하늘");
-    EXPECT_THAT(Calls(), ElementsAre("vorn_PROCEDURE_080827_0017('푸른하늘', int 0)", "vorn_PROCEDURE_080827_0019(int 1)",
-                                     "vorn_PROCEDURE_080827_0020(int 1, tinyint 2)",
-                                     "vorn_PROCEDURE_080827_0021(bigint 6000000001)"));
+    EXPECT_THAT(Calls(),
+                ElementsAre("vorn_PROCEDURE_080827_0017('푸른하늘', int 0)", "vorn_PROCEDURE_080827_0019(int 1)",
+                            "vorn_PROCEDURE_080827_0020(int 1, tinyint 2)",
+                            "vorn_PROCEDURE_080827_0021(bigint 6000000001)"));
     EXPECT_EQ(m_ui.ColumnOf("infoGrid", 1),
               (Texts{"푸른하늘", "1", "101", "30", "GUILD_STATE_NORMAL", "0000-00-00 00:00:00", "2", "110", "7", "3",
                      "5400", "320", "Brigade mark in normal status", "", "900"}));
     EXPECT_EQ(m_ui.Grid("infoGrid").GetCell(14, 1)->GetImage(), 0);
-    EXPECT_THAT(m_ui.Rows("memberGrid"),
-                ElementsAre(ElementsAre("1", "alice", "Aria", "I-Gear", "Carthen", "82", "900", "12", "5", "Flight Brigade Commander"),
-                            Contains("Cinder")));
+    EXPECT_THAT(m_ui.Rows("memberGrid"), ElementsAre(ElementsAre("1", "alice", "Aria", "I-Gear", "Carthen", "82", "900",
+                                                                 "12", "5", "Flight Brigade Commander"),
+                                                     Contains("Cinder")));
     EXPECT_EQ(m_ui.Rows("itemGrid").at(0),
               (Texts{"1", "6000000001", "Hailstorm Mk2", "7100002", "Unknown(77)", "(0)", "1", "Not equipped",
                      "Guild Storage", "1000", "11", "22", "2024-01-02 03:04:05"}));
@@ -130,8 +131,9 @@ TEST_F(GuildTest, ApprovesWhatIsTickedWhenTheOperatorConfirms)
         marks.Click("okButton");
     });
     m_ui.Click("markRecognitionButton");
-    EXPECT_THAT(Told(), ElementsAre("Will you accept 2 selected brigade mark?", "Will you accept 1 selected brigade mark?",
-                                    "Will you accept 1 selected brigade mark?"));
+    EXPECT_THAT(Told(),
+                ElementsAre("Will you accept 2 selected brigade mark?", "Will you accept 1 selected brigade mark?",
+                            "Will you accept 1 selected brigade mark?"));
     EXPECT_THAT(Calls("vorn_PROCEDURE_080827_0055"), ElementsAre("vorn_PROCEDURE_080827_0055(int 2, tinyint 2)"));
     EXPECT_EQ(Value("GuildMarkState"), "Brigade mark in normal status");
 }

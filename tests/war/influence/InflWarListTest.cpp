@@ -13,8 +13,9 @@ TEST_F(InflWarListTest, ListsTheNationsAndKeepsTheResetsFromAGameMaster)
     Sql("UPDATE td_InfluenceWar SET ConsecutiveVictories = 40000 WHERE InfluenceType = 2");
     LogIn("gm");
     FromUserManagement("influenceWarListButton", [](Ui list) {
-        EXPECT_EQ(list.Rows("warGrid"), (TextRows{{"Carthen", "10061", "3", "184250", "40000", "Aria(101)", "(0)", "(0)"},
-                                                  {"Oswyn", "10061", "2", "171900", "0", "(0)", "Bolt(103)", "(0)"}}));
+        EXPECT_EQ(list.Rows("warGrid"),
+                  (TextRows{{"Carthen", "10061", "3", "184250", "40000", "Aria(101)", "(0)", "(0)"},
+                            {"Oswyn", "10061", "2", "171900", "0", "(0)", "Bolt(103)", "(0)"}}));
         EXPECT_THAT(list.EnabledButtons(), ElementsAre("Reload", "A Leader Election", "DeclarationOfWar", "OK"));
     });
 }

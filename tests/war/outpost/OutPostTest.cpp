@@ -37,7 +37,10 @@ TEST(OutPostRules, RefusesWrongOwnersAndTimes)
         {2, 0, inAnHour, "OutPost update error !!"},
         {3, 5, inAnHour, "OutPost update error !!"},
         {0, 0, {2038, 1, 1}, "Invalid year !!(Support Year:1970~2037)"},
-        {0, 0, {2024, 6, 5, 12, 59, 59}, "Invalid Time !!\r\nCurrent Time:2024-06-05 13:00:00\r\nUpdate Time:2024-06-05 12:59:59"},
+        {0,
+         0,
+         {2024, 6, 5, 12, 59, 59},
+         "Invalid Time !!\r\nCurrent Time:2024-06-05 13:00:00\r\nUpdate Time:2024-06-05 12:59:59"},
     };
     for (const auto& each : cases)
     {
@@ -62,9 +65,10 @@ TEST_F(OutPostTest, TheLeadingOutpostTakesItsPairAlong)
     ui.Click("updateButton");
     EXPECT_THAT(Told(), ElementsAre(RESTART));
     const std::string call = "vorn_PROCEDURE_080827_0269";
-    EXPECT_THAT(Calls(call),
-                ElementsAre(call + "('20240606 20:00:00.000', tinyint 1, tinyint 4, int 2, int 4303, int 2002, tinyint 4, int 2, int 2002)",
-                            call + "('20240610 20:00:00.000', tinyint 3, tinyint 2, int 1, int 6016, int 2003, tinyint 2, int 1, int 2003)"));
+    EXPECT_THAT(Calls(call), ElementsAre(call + "('20240606 20:00:00.000', tinyint 1, tinyint 4, int 2, int 4303, int "
+                                                "2002, tinyint 4, int 2, int 2002)",
+                                         call + "('20240610 20:00:00.000', tinyint 3, tinyint 2, int 1, int 6016, int "
+                                                "2003, tinyint 2, int 1, int 2003)"));
     EXPECT_THAT(ui.Rows("outPostGrid").at(2),
                 ElementsAre("6016", "2003", "2024-05-31 22:00:00", "2024-06-10 20:00:00", "3", "2", "1"));
 }
@@ -78,7 +82,8 @@ TEST_F(OutPostTest, ThePairedOutpostFollowsTheLeadingOne)
     Answer({true});
     ui.Click("updateButton");
     EXPECT_THAT(Told(), ElementsAre(RESTART));
-    EXPECT_THAT(ui.ColumnOf("outPostGrid", 3), ElementsAre("2024-06-08 20:00:00", "2024-06-08 20:00:00", "2024-06-07 20:00:00"));
+    EXPECT_THAT(ui.ColumnOf("outPostGrid", 3),
+                ElementsAre("2024-06-08 20:00:00", "2024-06-08 20:00:00", "2024-06-07 20:00:00"));
 }
 
 TEST_F(OutPostTest, TheRightIsCheckedBeforeAndAfterTheQuestion)

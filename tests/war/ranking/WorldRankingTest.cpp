@@ -64,11 +64,14 @@ TEST_F(WorldRankingTest, TheFiveStepsExchangeTheRankersUnchanged)
     EXPECT_EQ(SqlValue("SELECT ServiceName FROM td_WrkService"), "Meridian");
     EXPECT_EQ(WaitForMessage(0xB017), Hex("17 B0"));
     EXPECT_THAT(Calls(),
-                testing::IsSupersetOf({"vorn_wrk_delete_selfAllFameRanking(int 2007, int 61)",
-                                       "vorn_wrk_arrange_selfAllPVPRanking(int 2007, int 61, 'First')",
-                                       "vorn_wrk_get_LevelRanking(int 2007, tinyint 1)",
-                                       "vorn_wrk_insert_LevelRanker(int 2042, tinyint 1, int 7, 'Meridian-East', int -2000000001, '먼하늘', int 4096, tinyint 2, tinyint 110, float 91234567890.625, '20240305 07:08:09.000')",
-                                       "vorn_wrkR_insert_PVPRanker_to_WRankingServer(int 2007, tinyint 1, int 61, 'First', int 101, 'Aria', int 4096, tinyint 2, tinyint 82, int 82, int 101, int 63)"}));
+                testing::IsSupersetOf(
+                    {"vorn_wrk_delete_selfAllFameRanking(int 2007, int 61)",
+                     "vorn_wrk_arrange_selfAllPVPRanking(int 2007, int 61, 'First')",
+                     "vorn_wrk_get_LevelRanking(int 2007, tinyint 1)",
+                     "vorn_wrk_insert_LevelRanker(int 2042, tinyint 1, int 7, 'Meridian-East', int -2000000001, "
+                     "'먼하늘', int 4096, tinyint 2, tinyint 110, float 91234567890.625, '20240305 07:08:09.000')",
+                     "vorn_wrkR_insert_PVPRanker_to_WRankingServer(int 2007, tinyint 1, int 61, 'First', int 101, "
+                     "'Aria', int 4096, tinyint 2, tinyint 82, int 82, int 101, int 63)"}));
 }
 
 TEST_F(WorldRankingTest, APartialListNeverReplacesAWholeOne)
@@ -88,7 +91,8 @@ TEST_F(WorldRankingTest, APartialListNeverReplacesAWholeOne)
 
 TEST_F(WorldRankingTest, AnotherServicesSymbolSizeStaysWithinTheField)
 {
-    Sql("INSERT INTO td_WrkService VALUES (2050, 'Low', x'01', -1), (2051, 'High', x'02', 70000)", Database::RankingLive);
+    Sql("INSERT INTO td_WrkService VALUES (2050, 'Low', x'01', -1), (2051, 'High', x'02', 70000)",
+        Database::RankingLive);
     OpenRanking();
     Steps({"servicesButton"});
     EXPECT_EQ(Sql("SELECT length(Symbol), SymbolSize FROM td_WrkService WHERE ServiceUID >= 2050"),
@@ -122,7 +126,8 @@ TEST_F(WorldRankingTest, RegistersAndWithdrawsOnTheChosenServer)
 
     In("serviceSettingButton", [this](Ui ui) {
         ForgetCalls();
-        for (const char* button : {"deleteGroupButton", "deleteGroupButton", "deleteServiceButton", "deleteServiceButton"})
+        for (const char* button :
+             {"deleteGroupButton", "deleteGroupButton", "deleteServiceButton", "deleteServiceButton"})
             ui.Click(button);
     });
     EXPECT_THAT(Told(), ElementsAre("Success to delete ServerGroupInfo !!", "You have to register ServerGroupInfo !!",
@@ -180,9 +185,11 @@ TEST_F(WorldRankingTest, StepsNeedTheirConnectionsAndARegistration)
     EXPECT_FALSE(Open("worldRankingButton").IsOpen());
 
     OpenRanking("testServerButton");
-    EXPECT_THAT(Told(), ElementsAre(Format("Can not connect WRanking DBServer<vorn2_db_WorldRanking(127.0.0.1:%d)> for TestServer !!",
-                                           m_settings.worldRankingTestPort)));
-    In("updateRankingButton", [](Ui steps) { EXPECT_THAT(steps.EnabledButtons(), ElementsAre("2. Arrange local ranking", "End")); });
+    EXPECT_THAT(Told(), ElementsAre(Format(
+                            "Can not connect WRanking DBServer<vorn2_db_WorldRanking(127.0.0.1:%d)> for TestServer !!",
+                            m_settings.worldRankingTestPort)));
+    In("updateRankingButton",
+       [](Ui steps) { EXPECT_THAT(steps.EnabledButtons(), ElementsAre("2. Arrange local ranking", "End")); });
     EXPECT_THAT(Steps({"arrangeButton"}),
                 ElementsAre("Can't arrange LocalRanking !!, You have to register this Service to WorldRankingServer."));
 

@@ -15,8 +15,9 @@ TEST_F(StrategyPointTest, PlansTodayAndSavesTheWeekAndThePlan)
     ui.SetTime("wednesdayEnd", {0, 0, 0, 9, 45});
     ui.Click("planButton");
     EXPECT_EQ(ui.Text("wednesdayOsnEdit"), "1");
-    EXPECT_THAT(ui.ColumnOf("summonGrid", 2), testing::UnorderedElementsAre("2024-06-05 09:05:00", "2024-06-05 09:35:00",
-                                                                            "0000-00-00 00:00:00", "0000-00-00 00:00:00"));
+    EXPECT_THAT(ui.ColumnOf("summonGrid", 2),
+                testing::UnorderedElementsAre("2024-06-05 09:05:00", "2024-06-05 09:35:00", "0000-00-00 00:00:00",
+                                              "0000-00-00 00:00:00"));
     ui.ClickCell("summonGrid", 0, 1);
     const TextRows plan = ui.Rows("summonGrid");
 
@@ -28,7 +29,9 @@ TEST_F(StrategyPointTest, PlansTodayAndSavesTheWeekAndThePlan)
     EXPECT_THAT(Told(), ElementsAre("Save Success!!"));
     EXPECT_FALSE(ui.IsOpen());
     EXPECT_THAT(Calls(), SizeIs(7 + 4));
-    EXPECT_EQ(Calls().at(3), "vorn_UpdateRenewalStrategyPointSummonTime(tinyint 3, '09:05:0.000', '09:45:0.000', tinyint 1, tinyint 1)");
+    EXPECT_EQ(
+        Calls().at(3),
+        "vorn_UpdateRenewalStrategyPointSummonTime(tinyint 3, '09:05:0.000', '09:45:0.000', tinyint 1, tinyint 1)");
     EXPECT_EQ(WaitForMessage(0xB01D), Hex("1D B0 76 6F 72 6E 32 5F 64 62 5F 31 00 00 00 00 00 00 00 00 00 00"));
 
     ui = Open("strategyPointButton");

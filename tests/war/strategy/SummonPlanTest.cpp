@@ -11,7 +11,11 @@ namespace
 SRENEWAL_STRATEGYPOINT_SUMMON_TIME DayOf(int minutes, int cru, int osn)
 {
     const int end = 18 * 60 + minutes;
-    return {0, {0, 0, 0, 18, 0, 45}, {0, 0, 0, end / 60, end % 60}, static_cast<std::uint8_t>(cru), static_cast<std::uint8_t>(osn)};
+    return {0,
+            {0, 0, 0, 18, 0, 45},
+            {0, 0, 0, end / 60, end % 60},
+            static_cast<std::uint8_t>(cru),
+            static_cast<std::uint8_t>(osn)};
 }
 
 TEST(SummonPlan, CountsAreCutToTheWindowAndToTheLimit)
@@ -22,8 +26,8 @@ TEST(SummonPlan, CountsAreCutToTheWindowAndToTheLimit)
         std::uint32_t draw;
         std::pair<int, int> expected;
     } cases[] = {
-        {70, 3, 3, 9, 1, {2, 1}},  {70, 3, 3, 9, 2, {1, 2}},  {70, 5, 1, 9, 0, {2, 1}}, {70, 1, 4, 9, 0, {1, 2}},
-        {150, 4, 9, 9, 0, {2, 3}}, {150, 9, 0, 9, 0, {5, 0}}, {60, 1, 1, 9, 0, {1, 1}}, {300, 3, 3, 2, 0, {2, 2}},
+        {70, 3, 3, 9, 1, {2, 1}},  {70, 3, 3, 9, 2, {1, 2}},  {70, 5, 1, 9, 0, {2, 1}},    {70, 1, 4, 9, 0, {1, 2}},
+        {150, 4, 9, 9, 0, {2, 3}}, {150, 9, 0, 9, 0, {5, 0}}, {60, 1, 1, 9, 0, {1, 1}},    {300, 3, 3, 2, 0, {2, 2}},
         {0, 1, 1, 9, 1, {0, 0}},   {-60, 2, 1, 9, 0, {0, 0}}, {1, 255, 255, 9, 1, {1, 0}},
     };
     for (const auto& each : cases)
