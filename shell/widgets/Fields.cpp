@@ -175,6 +175,14 @@ void CRadioGroup::SetValue(int value)
         button->setChecked(true);
 }
 
+void CRadioGroup::Clear()
+{
+    m_group->setExclusive(false);
+    for (QAbstractButton* button : m_group->buttons())
+        button->setChecked(false);
+    m_group->setExclusive(true);
+}
+
 CDateTimeField::CDateTimeField(const QString& name, Pickers pickers)
     : m_pickers(pickers), m_date(Named(new QDateEdit, name + "Date")), m_time(Named(new QTimeEdit, name + "Time"))
 {

@@ -171,6 +171,8 @@ public:
 
     int Value() const;
     void SetValue(int value);
+    /// Leaves none chosen; the value is then -1.
+    void Clear();
 
 signals:
     /// By the operator only.

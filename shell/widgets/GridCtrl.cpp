@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 #include <numeric>
 
@@ -41,6 +42,24 @@ CGridRow MakeRow(const Texts& texts, std::int64_t data)
     return row;
 }
 
+/// Qt aligns only a cell's text. This centres an image that stands alone in a centred cell.
+class CCellDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+private:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->displayAlignment == Qt::AlignCenter && option->text.isEmpty())
+        {
+            option->decorationPosition = QStyleOptionViewItem::Top;
+            option->decorationAlignment = Qt::AlignCenter;
+        }
+    }
+};
+
 } // namespace
 
 int CGridCtrl::CompareText(std::string_view left, std::string_view right)
@@ -73,6 +92,7 @@ CGridCtrl::CGridCtrl(const QString& name)
 {
     setObjectName(name);
     setModel(m_model);
+    setItemDelegate(new CCellDelegate(this));
     setWordWrap(false);
     setTabKeyNavigation(false);
     setHorizontalScrollMode(ScrollPerPixel);

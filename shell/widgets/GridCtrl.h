@@ -93,6 +93,8 @@ public:
     /// An invalid colour is the usual one.
     void SetRowBackClr(int row, const QColor& colour);
     void SetImageList(std::vector<QIcon> images);
+    /// Centres the title and the cells, which otherwise stand at the left.
+    void CentreColumn(int column) { m_model->CentreColumn(column); }
     /// The image beside a column's title: an index into the image list, or -1.
     void SetHeaderImage(int column, int image) { m_model->SetTitleImage(column, image); }
     int GetHeaderImage(int column) const { return m_model->TitleImage(column); }

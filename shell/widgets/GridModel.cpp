@@ -178,6 +178,8 @@ QVariant CGridModel::data(const QModelIndex& index, int role) const
     const GridCellStyle& style = row.Style(index.column());
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return ToQString(row.Text(index.column()));
+    if (role == Qt::TextAlignmentRole)
+        return headerData(index.column(), Qt::Horizontal, role);
     if (role == Qt::BackgroundRole && style.background.isValid())
         return style.background;
     if (role == Qt::ForegroundRole && style.foreground.isValid())
@@ -193,6 +195,8 @@ QVariant CGridModel::headerData(int section, Qt::Orientation orientation, int ro
         return {};
     if (const int image = TitleImage(section); role == Qt::DecorationRole && image >= 0 && image < std::ssize(m_images))
         return m_images[image];
+    if (role == Qt::TextAlignmentRole && m_centredColumns.contains(section))
+        return int{Qt::AlignCenter};
     return role == Qt::DisplayRole ? m_titles.value(section) : QVariant();
 }
 

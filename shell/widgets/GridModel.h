@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,7 @@ public:
     void SetTitle(int column, const QString& title);
     void SetTitleImage(int column, int image);
     int TitleImage(int column) const { return m_titleImages.value(column, -1); }
+    void CentreColumn(int column) { m_centredColumns.insert(column); }
     void SetImages(std::vector<QIcon> images) { m_images = std::move(images); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -82,6 +84,7 @@ private:
     QStringList m_titles;
     QMap<int, int> m_titleImages;
     std::vector<QIcon> m_images;
+    std::set<int> m_centredColumns;
     int m_announced = 0;
     bool m_edited = false;
     bool m_scheduled = false;
