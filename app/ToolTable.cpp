@@ -1,6 +1,12 @@
 #include "app/ToolTable.h"
 
 #include "accounts/user/DVUserAdminDlg.h"
+#include "events/armor/DVMonthlyArmorEventDlg.h"
+#include "events/cashshop/CashShopManagementDlg.h"
+#include "events/happyhour/DVHappyHourEventAdminDlg.h"
+#include "events/item/DVItemEventDlg.h"
+#include "events/monster/EventMonsterManagementDlg.h"
+#include "events/wpshop/WPShopManagementDlg.h"
 #include "logs/money/StaisticsMoneyDlg.h"
 #include "logs/window/DVLogAdminDlg.h"
 #include "shell/notices/AdminAutoNoticeDlg.h"
@@ -34,6 +40,12 @@ ToolTable GetToolTable()
         {Tool::StatisticsMoney, Make<CStaisticsMoneyDlg>},
 
         // Events and shops
+        {Tool::HappyHourEvent, Make<CDVHappyHourEventAdminDlg>},
+        {Tool::ItemEvent, Make<CDVItemEventDlg>},
+        {Tool::EventMonster, Make<CEventMonsterManagementDlg>},
+        {Tool::MonthlyArmor, Make<DVMonthlyArmorEventDlg>},
+        {Tool::CashShop, Make<CCashShopManagementDlg>},
+        {Tool::WPShop, Make<CWPShopManagementDlg>},
 
         // The nation war
         {Tool::GuildManagement, Make<CDVGuildAdminDlg>},

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "shell/context/ToolWindow.h"
+#include "shell/widgets/DVGridCtrl.h"
+
+/// Leaves only the header of a grid whose rows can be neither overtyped nor sorted.
+void InitFixedGrid(CDVGridCtrl& grid, const std::vector<const char*>& titles);
+
+/// Disables a field that is only there to be read, and keeps its text legible.
+void MakeDisplayOnly(QWidget* field);
+
+/// Runs `refill`, and scrolls the grid back to where it stood.
+void RefillInPlace(CGridCtrl& grid, const std::function<void()>& refill);
+
+/// The data word of a row; nothing for the header, or the room below the rows.
+std::optional<std::int64_t> KeyOfRow(const CGridCtrl& grid, int row);
+
+/// Connects to the selected server group's game database, or says which database it could not reach.
+[[nodiscard]] bool ConnectDBServer(QWidget* owner, const IToolContext& context, CODBCStatement& db);
+
+/// The start and the end of a period, named "<name>Start" and "<name>End".
+struct PeriodFields
+{
+    PeriodFields(const QString& name, CDateTimeField::Pickers pickers = CDateTimeField::DateAndTime);
+
+    void SetValues(const GameDateTime& startTime, const GameDateTime& endTime) const;
+    Row AsRow() const { return {start, "~", end, Stretch{}}; }
+
+    CDateTimeField* start;
+    CDateTimeField* end;
+};

@@ -1,0 +1,108 @@
+#include "tests/events/EventTest.h"
+
+using testing::UnorderedElementsAreArray;
+
+TEST_F(EventTest, AGamemasterMayLookButNotChange)
+{
+    struct Case
+    {
+        const char* tool;
+        const char* refusal;
+        Texts buttons;
+        bool refusesOnHeader;
+    };
+    LogIn("gm");
+    for (const Case& c : std::vector<Case>{
+             {"happyHourEventButton",
+              "You don't have permission for this action !!",
+              {"AllServerGroup reload PCbang List", "OK"},
+              false},
+             {"itemEventButton", "You are not have permission !!", {"OK"}, false},
+             {"eventMonsterButton", "Permission denied !!", {"Reload", "OK"}, true},
+         })
+    {
+        SCOPED_TRACE(c.tool);
+        m_ui = Open(c.tool);
+        EXPECT_THAT(m_ui.EnabledButtons(), UnorderedElementsAreArray(c.buttons));
+        m_ui.RightClickCell("eventGrid", 1);
+        EXPECT_THAT(Told(), ElementsAre(c.refusal));
+        m_ui.RightClickCell("eventGrid", 0);
+        EXPECT_THAT(Told(), SizeIs(c.refusesOnHeader ? 1 : 0));
+    }
+}
+
+TEST_F(EventTest, TheMenuOffersOnlyInsertBelowTheRows)
+{
+    m_ui = Open("itemEventButton");
+    for (const int row : {1, 0, -1})
+        m_ui.RightClickCell("eventGrid", row);
+    EXPECT_THAT(Told(), ElementsAre("menu: Insert|Update|Delete", "menu: Insert"));
+}
+
+TEST_F(EventTest, ARightThatWasLostMeanwhileStopsTheChange)
+{
+    m_ui = Open("eventMonsterButton");
+    Command(1, "Modify EventMonster", [this](Ui editor) {
+        LogIn("gm");
+        PressOk(editor);
+    });
+    m_ui.Click("addButton");
+    EXPECT_THAT(Told(), ElementsAre("Permission denied !!", "Permission denied !!"));
+    EXPECT_THAT(Calls("vorn_PROCEDURE_080827_0052"), IsEmpty());
+}
+
+TEST_F(EventTest, EachReloadButtonReachesThePreServerOrSaysThatItDidNot)
+{
+    struct Case
+    {
+        const char* tool;
+        MessageType type;
+        Texts sent;
+        const char* notSent;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"happyHourEventButton",
+              T_PA_ADMIN_RELOAD_HAPPYEV,
+              {"All ServerGroup reload HappyHourEvent !!"},
+              "diconnected from preserver !!"},
+             {"itemEventButton", T_PA_ADMIN_RELOAD_ITEMEV, {}, "disconnected from PreServer !!"},
+             {"monthlyArmorButton",
+              T_PA_ADMIN_RELOAD_ITEMEV,
+              {" Has been applied !!"},
+              "disconnected from PreServer !!"},
+         })
+    {
+        SCOPED_TRACE(c.tool);
+        LogIn();
+        m_ui = Open(c.tool);
+        ForgetCalls();
+        m_ui.Click("reloadButton");
+        EXPECT_EQ(Told(), c.sent);
+        EXPECT_THAT(WaitForMessage(c.type), SizeIs(2));
+
+        // A packet that makes no sense ends the connection, and leaves the operator logged in.
+        m_sandbox.SendBytes("pre", Hex("FF FF FF FF FF FF FF FF"));
+        ASSERT_TRUE(WaitFor([this] { return !MainWindow().IsPreServerConnected(); }));
+        m_ui.Click("reloadButton");
+        EXPECT_THAT(Told(), ElementsAre(c.notSent));
+    }
+}
+
+TEST_F(EventTest, OnlyTheMonsterWindowOpensWithoutItsDatabase)
+{
+    DatabaseAddress& database = m_settings.deployment.serverGroups[0].database;
+    database.password = "wrong";
+    const std::string where = Format("vorn2_db_1(127.0.0.1:%d)", database.port);
+    for (const auto& [tool, told] : std::map<std::string, std::string>{
+             {"happyHourEventButton", "Cannot connect to the database."},
+             {"itemEventButton", "Cannot connect to the database."},
+             {"eventMonsterButton", "Database " + where + "cannot be connected."},
+             {"monthlyArmorButton", "Can not connect DBServer<" + where + "> !!"},
+             {"cashShopButton", "Can not connect DBServer<" + where + "> !!"},
+             {"wpShopButton", "Can not connect DBServer<" + where + "> !!"},
+         })
+    {
+        EXPECT_EQ(Open(tool.c_str()).IsOpen(), tool == "eventMonsterButton") << tool;
+        EXPECT_THAT(Told(), ElementsAre(told));
+    }
+}
