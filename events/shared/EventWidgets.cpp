@@ -30,15 +30,6 @@ std::optional<std::int64_t> KeyOfRow(const CGridCtrl& grid, int row)
     return row >= 1 && row < grid.GetRowCount() ? std::optional(grid.GetRowData(row)) : std::nullopt;
 }
 
-bool ConnectDBServer(QWidget* owner, const IToolContext& context, CODBCStatement& db)
-{
-    const DatabaseAddress& address = context.GetServerGroupInfo().database;
-    if (db.Init(context.GetSettings().deployment.odbc, address))
-        return true;
-    Tell(owner, Format("Can not connect DBServer<%s(%s:%d)> !!", address.name, address.server, address.port));
-    return false;
-}
-
 PeriodFields::PeriodFields(const QString& name, CDateTimeField::Pickers pickers)
     : start(new CDateTimeField(name + "Start", pickers)), end(new CDateTimeField(name + "End", pickers))
 {

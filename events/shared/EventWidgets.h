@@ -15,9 +15,6 @@ void RefillInPlace(CGridCtrl& grid, const std::function<void()>& refill);
 /// The data word of a row; nothing for the header, or the room below the rows.
 std::optional<std::int64_t> KeyOfRow(const CGridCtrl& grid, int row);
 
-/// Connects to the selected server group's game database, or says which database it could not reach.
-[[nodiscard]] bool ConnectDBServer(QWidget* owner, const IToolContext& context, CODBCStatement& db);
-
 /// The start and the end of a period, named "<name>Start" and "<name>End".
 struct PeriodFields
 {

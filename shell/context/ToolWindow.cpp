@@ -35,6 +35,15 @@ void CToolWindow::PauseFor(std::chrono::milliseconds duration) const
     Pause(std::chrono::duration_cast<std::chrono::milliseconds>(duration * m_context.GetSettings().pauseScale));
 }
 
+bool ConnectDBServer(QWidget* owner, const IToolContext& context, CODBCStatement& db)
+{
+    const DatabaseAddress& address = context.GetServerGroupInfo().database;
+    if (db.Init(context.GetSettings().deployment.odbc, address))
+        return true;
+    Tell(owner, Format("Can not connect DBServer<%s(%s:%d)> !!", address.name, address.server, address.port));
+    return false;
+}
+
 SocketPtr<CDVAdminPreWinSocket> StartPreServerLogin(CDialogBase& owner, const IToolContext& context, std::string name,
                                                     std::function<void(const Message&)> onMessage)
 {

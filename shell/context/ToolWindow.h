@@ -20,7 +20,7 @@ protected:
 
     /// Connects to the selected server group's game database, and tells nobody of a failure.
     [[nodiscard]] bool ConnectGameDatabase(CODBCStatement& db) const;
-    // The two ways in which windows report that failure. Both give false, for `return Connect(...) || Tell...()`.
+    // Two ways in which windows report that failure. Both give false, for `return Connect(...) || Tell...()`.
     bool TellCannotConnect();
     bool TellDatabaseNotConnected();
 
@@ -34,6 +34,9 @@ protected:
 private:
     IToolContext& m_context;
 };
+
+/// Connects to the selected server group's game database, or says which database it could not reach.
+[[nodiscard]] bool ConnectDBServer(QWidget* owner, const IToolContext& context, CODBCStatement& db);
 
 /// What ConnectPreServer does, for any owner; the login window uses it too.
 SocketPtr<CDVAdminPreWinSocket> StartPreServerLogin(CDialogBase& owner, const IToolContext& context, std::string name,

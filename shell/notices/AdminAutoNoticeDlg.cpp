@@ -40,12 +40,8 @@ bool CAdminAutoNoticeDlg::OnInitDialog()
         Tell(this, "Can not load AdminAutoNotice from DB !!");
         return false;
     };
-    if (!ConnectGameDatabase(m_db))
-    {
-        const DatabaseAddress& address = Context().GetServerGroupInfo().database;
-        Tell(this, Format("Can not connect DBServer<%s(%s:%d)> !!", address.name, address.server, address.port));
+    if (!ConnectDBServer(this, Context(), m_db))
         return false;
-    }
     const auto info = LoadAutoNoticeInfo(m_db);
     if (!info)
         return fail("DBQueryLoadAdminNoticeInfo error !!");
