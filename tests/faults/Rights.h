@@ -17,10 +17,13 @@ inline const std::map<std::string, Role> RIGHTS{
     // Accounts
 
     // Events and shops
-    {"vorn_InsertMonthlyArmorEvent", Role::Monitor}, {"vorn_DeleteMonthlyArmorEvent", Role::Monitor},
+    {"vorn_InsertMonthlyArmorEvent", Role::Monitor},
+    {"vorn_DeleteMonthlyArmorEvent", Role::Monitor},
     {"T_PA_ADMIN_RELOAD_ITEMEV", Role::Monitor}, // From the monthly armors; the item events ask for more.
-    {"vorn_Update_CashShopBit", Role::Gamemaster},   {"vorn_Update_Realignment_CashShop", Role::Gamemaster},
-    {"vorn_DeleteWPShopItemList", Role::Gamemaster}, {"vorn_InsertWPShopItemList", Role::Gamemaster},
+    {"vorn_Update_CashShopBit", Role::Gamemaster},
+    {"vorn_Update_Realignment_CashShop", Role::Gamemaster},
+    {"vorn_DeleteWPShopItemList", Role::Gamemaster},
+    {"vorn_InsertWPShopItemList", Role::Gamemaster},
 
     // The nation war
     {"T_PA_ADMIN_RELOAD_WORLDRANKING", Role::Gamemaster},
