@@ -51,6 +51,15 @@ void EnableAll(std::initializer_list<QWidget*> widgets, bool enabled)
         widget->setEnabled(enabled);
 }
 
+void MakeReadOnly(QLineEdit* field)
+{
+    field->setReadOnly(true);
+    field->setFocusPolicy(Qt::ClickFocus);
+    QPalette colours = field->palette();
+    colours.setColor(QPalette::Base, colours.color(QPalette::Window));
+    field->setPalette(colours);
+}
+
 std::optional<std::string> EncodeOrRefuse(QWidget* field, const QString& text)
 {
     std::optional<std::string> gameText = ToGameText(text);
@@ -63,15 +72,9 @@ std::optional<std::string> EncodeOrRefuse(QWidget* field, const QString& text)
 CTextField::CTextField(const QString& name, Style style)
 {
     setObjectName(name);
-    setReadOnly(style == ReadOnly);
     setEchoMode(style == Password ? QLineEdit::Password : QLineEdit::Normal);
     if (style == ReadOnly)
-    {
-        QPalette colours = palette();
-        colours.setColor(QPalette::Base, colours.color(QPalette::Window));
-        setPalette(colours);
-        setFocusPolicy(Qt::ClickFocus);
-    }
+        MakeReadOnly(this);
 }
 
 void CTextField::SetText(std::string_view gameText)

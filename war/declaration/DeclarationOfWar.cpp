@@ -9,8 +9,8 @@ CDeclarationOfWar::CDeclarationOfWar(CODBCStatement& db, const IToolContext& con
         m_forbidDay->Add(day, m_forbidDay->count());
     for (CDateTimeField* field : {m_stepStart, m_mothershipStart, m_forbidStart, m_forbidEnd})
         field->SetValue(m_context.Now());
-    m_step->setReadOnly(true);
-    m_influence->setReadOnly(true);
+    MakeReadOnly(m_step);
+    MakeReadOnly(m_influence);
 
     Column{
         Share(1, m_grid),

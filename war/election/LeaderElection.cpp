@@ -9,6 +9,10 @@ CLeaderElection::CLeaderElection(CODBCStatement& db, const IToolContext& context
     const GameDateTime dayZero(1899, 12, 30);
     ShowSchedule({dayZero, dayZero, dayZero, dayZero, dayZero});
     m_votes->SetText("0");
+    // The schedule is mostly read while its pickers are disabled.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Disabled, QPalette::Text, colours.color(QPalette::Active, QPalette::Text));
+    setPalette(colours);
 
     Column{
         Group("Schedule",

@@ -28,15 +28,15 @@ CDVGuildAdminDlg::CDVGuildAdminDlg(IToolContext& context, QWidget* owner)
         Row{"Guild Name:", Share(1, m_name), Button("searchNameButton", "OK", [this] { OnBnClickedSearchName(); }),
             "Guild UID:", m_uid, Button("searchUidButton", "OK", [this] { OnBnClickedSearchUID(); }),
             Share(2, Stretch{})},
-        Share(3, Row{Share(1, Group("Guild Information(DB)", Column{m_infoGrid})),
-                     Share(2, Group("Guild Member List", Column{m_memberGrid}))}),
-        Share(2, Group("Guild Item List", Column{m_itemGrid})),
+        Share(3, Row{Share(9, Column{"Guild Information(DB)", m_infoGrid}),
+                     Share(16, Column{"Guild Member List", m_memberGrid})}),
+        Share(2, Column{"Guild Item List", m_itemGrid}),
         Row{Button("editGuildButton", "Edit Guild", [this] { OnBnClickedEditGuild(); }),
             Button("markRecognitionButton", "Guild Mark Recognition", [this] { OnBnClickedMarkRecognition(); }),
             Stretch{}, OkButton()},
     }
         .ApplyTo(this);
-    resize(1270, 820);
+    resize(1280, 820);
 
     m_infoGrid->setIconSize(GUILD_MARK_PIXELS);
     connect(m_itemGrid, &CGridCtrl::Clicked, this, [this](int row) {

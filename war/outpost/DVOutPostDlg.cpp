@@ -5,8 +5,8 @@
 
 CDVOutPostDlg::CDVOutPostDlg(IToolContext& context, QWidget* owner) : CToolWindow("OutPost", context, owner)
 {
-    m_map->setReadOnly(true);
-    m_cityMap->setReadOnly(true);
+    MakeReadOnly(m_map);
+    MakeReadOnly(m_cityMap);
     m_getTime->setEnabled(false);
     m_getTime->SetValue(Context().Now());
     m_nextWarTime->SetValue(Context().Now());

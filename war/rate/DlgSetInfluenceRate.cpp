@@ -16,6 +16,7 @@ CDlgSetInfluenceRate::CDlgSetInfluenceRate(CODBCStatement& db, const IToolContex
 bool CDlgSetInfluenceRate::OnInitDialog()
 {
     DB_LoadInfluenceRateList();
+    InitRateGrids();
     FillRateGrids();
     return true;
 }
@@ -35,6 +36,17 @@ void CDlgSetInfluenceRate::DB_LoadInfluenceRateList()
         m_rates = std::move(loaded.rows);
     else
         Tell(this, "DB Execute Error !!(CDlgSetInfluenceRate::DB_LoadInfluenceRateList)");
+}
+
+void CDlgSetInfluenceRate::InitRateGrids()
+{
+    for (CInfluenceRateGridCtrl* grid : {m_levelGrid, m_allGrid})
+    {
+        grid->InitGrid({"Level", "Proportion(%)", "Update Date", "Normal Users", "CRU Users", "OSN Users"});
+        grid->SetListMode(false);
+        grid->SetHeaderSort(false);
+        grid->setEditTriggers(grid->editTriggers() | QAbstractItemView::DoubleClicked);
+    }
 }
 
 void CDlgSetInfluenceRate::FillRateGrids()
@@ -86,7 +98,12 @@ void CDlgSetInfluenceRate::UpdateDataInfluenceRate()
 {
     const CInfluenceRateGridCtrl& grid = m_forAll->isChecked() ? *m_allGrid : *m_levelGrid;
     for (int row = 1; row < grid.GetRowCount(); ++row)
-        m_rates.at(grid.GetRowData(row)).Proportion = grid.GetProportion(row);
+        GetRateRowFromGrid(grid, row).Proportion = grid.GetProportion(row);
+}
+
+SINFLUENCE_RATE& CDlgSetInfluenceRate::GetRateRowFromGrid(const CGridCtrl& grid, int row)
+{
+    return m_rates.at(grid.GetRowData(row));
 }
 
 bool CDlgSetInfluenceRate::DB_UpdateInfluenceRateList()

@@ -16,11 +16,13 @@ private:
     void OnOK() override;
 
     void DB_LoadInfluenceRateList();
+    void InitRateGrids();
     void FillRateGrids();
     void ChooseMode(bool forAllLevels);
 
     void Save();
     void UpdateDataInfluenceRate();
+    SINFLUENCE_RATE& GetRateRowFromGrid(const CGridCtrl& grid, int row);
     bool DB_UpdateInfluenceRateList();
 
     CODBCStatement& m_db;

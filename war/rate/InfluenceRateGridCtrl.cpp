@@ -9,10 +9,6 @@ constexpr int PROPORTION_COLUMN = 1;
 
 CInfluenceRateGridCtrl::CInfluenceRateGridCtrl(const QString& name) : CDVGridCtrl(name)
 {
-    InitGrid({"Level", "Proportion(%)", "Update Date", "Normal Users", "CRU Users", "OSN Users"});
-    SetListMode(false);
-    SetHeaderSort(false);
-    setEditTriggers(editTriggers() | QAbstractItemView::DoubleClicked);
     connect(this, &CGridCtrl::Clicked, this, [this](int row, int column) {
         if (row < 1 || column != PROPORTION_COLUMN)
             ResetSelectedRange();
