@@ -25,6 +25,9 @@ CREATE TABLE td_Character (
 );
 CREATE INDEX ix_Character_Account ON td_Character (AccountUniqueNumber);
 
+-- A deleted character waits here, and keeps its items, until it is restored or deleted for good.
+CREATE TABLE td_DeletedCharacter LIKE td_Character;
+
 CREATE TABLE td_Guild (
     UniqueNumber integer PRIMARY KEY,
     GuildName varchar(30) NOT NULL UNIQUE,
