@@ -1,5 +1,7 @@
 #include "app/ToolTable.h"
 
+#include "accounts/arena/ArenaCharSend.h"
+#include "accounts/experience/ExpViewerDlg.h"
 #include "accounts/user/DVUserAdminDlg.h"
 #include "events/armor/DVMonthlyArmorEventDlg.h"
 #include "events/cashshop/CashShopManagementDlg.h"
@@ -34,6 +36,8 @@ ToolTable GetToolTable()
     return {
         // Accounts
         {Tool::UserManagement, Make<CDVUserAdminDlg>},
+        {Tool::ExperienceViewer, Make<CExpViewerDlg>},
+        {Tool::ArenaCharacterSend, Make<CArenaCharSend>},
 
         // Logs
         {Tool::LogManagement, Make<CDVLogAdminDlg>},

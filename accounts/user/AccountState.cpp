@@ -3,11 +3,16 @@
 #include "common/text/Format.h"
 #include "common/text/GameTexts.h"
 
+bool MayEditAccount(std::uint16_t authority, const AccountState& state)
+{
+    return state.blocked && (authority & ACCOUNT_TYPE_ADMINISTRATOR) != 0;
+}
+
 AccountCommands AllowedCommands(std::uint16_t authority, const AccountState& state, bool accountFound,
                                 bool characterLoaded)
 {
     const bool administrator = state.known && (authority & ACCOUNT_TYPE_ADMINISTRATOR) != 0;
-    const bool mayEdit = administrator && state.blocked;
+    const bool mayEdit = MayEditAccount(authority, state);
     return {
         .block = administrator && !state.blocked,
         .whileBlocked = mayEdit,

@@ -26,6 +26,9 @@ struct AccountCommands
     bool operator==(const AccountCommands&) const = default;
 };
 
+/// The right that nearly every change needs. Only while an account is blocked does no server hold its data.
+bool MayEditAccount(std::uint16_t authority, const AccountState& state);
+
 AccountCommands AllowedCommands(std::uint16_t authority, const AccountState& state, bool accountFound,
                                 bool characterLoaded);
 

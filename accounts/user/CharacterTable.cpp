@@ -2,8 +2,7 @@
 
 #include "common/text/GameTexts.h"
 #include "common/text/LevelExperience.h"
-
-#include <cmath>
+#include "common/util/WholePart.h"
 
 namespace
 {
@@ -17,13 +16,6 @@ CharacterTableRow LeaderRow(const SCHARACTER& character, const InfluenceLeaders&
         if (leaders[rank].UniqueNumber == character.UniqueNumber)
             return rows[rank];
     return {rows[0].label, ""};
-}
-
-/// Whatever the database holds, the cast is defined.
-std::int64_t WholePart(float value)
-{
-    constexpr float LIMIT = 1e18F;
-    return std::isnan(value) ? 0 : static_cast<std::int64_t>(std::clamp(value, -LIMIT, LIMIT));
 }
 
 } // namespace

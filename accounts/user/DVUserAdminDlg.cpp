@@ -1,16 +1,14 @@
 #include "accounts/user/DVUserAdminDlg.h"
 
 #include "accounts/user/CharacterTable.h"
-#include "war/influence/InflWarListDlg.h"
-#include "war/rate/DlgSetInfluenceRate.h"
 
 CDVUserAdminDlg::CDVUserAdminDlg(IToolContext& context, QWidget* owner)
     : CToolWindow("Dravel User Manager Tool", context, owner)
 {
     using Commands = AccountCommands;
-    const auto command = [this](
-                             const char* name, const char* text, bool Commands::*rule, std::function<void()> run = [] {
-                             }) { return m_commands.emplace_back(Button(name, text, std::move(run)), rule).first; };
+    const auto command = [this](const char* name, const char* text, bool Commands::*rule, std::function<void()> run) {
+        return m_commands.emplace_back(Button(name, text, std::move(run)), rule).first;
+    };
     const auto character = [this](std::size_t slot) -> std::vector<LayoutItem> {
         return {m_slots[slot].label, Row{m_slots[slot].field, m_slots[slot].load}};
     };
@@ -20,30 +18,42 @@ CDVUserAdminDlg::CDVUserAdminDlg(IToolContext& context, QWidget* owner)
         Row{
             Share(1, Form{{"Account", Row{m_account, m_accountType}},
                           {"State", m_stateText},
-                          {Row{command("blockButton", "Account Block", &Commands::block),
-                               command("editBlockButton", "Edit Block Info", &Commands::whileBlocked),
+                          {Row{command("blockButton", "Account Block", &Commands::block,
+                                       [this] { OnBnClickedBlockAccount(); }),
+                               command("editBlockButton", "Edit Block Info", &Commands::whileBlocked,
+                                       [this] { OnBnClickedBlockAccount(); }),
                                command("unblockButton", "Account Unblock", &Commands::whileBlocked,
                                        [this] { OfferUnblock(); }),
-                               command("deletedCharacterButton", "DeletedCharacter", &Commands::whileBlocked)}}}),
+                               command("deletedCharacterButton", "DeletedCharacter", &Commands::whileBlocked,
+                                       [this] { OnBnClickedDeletedCharacter(); })}}}),
             Share(1, Form{character(0), character(1), character(2)}),
         },
         Share(1, Row{Share(1, Group("User Information(DB)", Column{m_userInfoGrid})),
                      Share(2, Group("User Item List", Column{m_itemGrid}))}),
-        Row{command("editAccountButton", "Edit Account", &Commands::editAccount),
-            command("editCharacterButton", "Edit Character", &Commands::editCharacter),
-            command("editPremiumButton", "Edit Premium", &Commands::editPremium),
-            command("editCollectionButton", "Edit Armor Collection", &Commands::editAccount), Stretch{}},
-        Row{command("blockedListButton", "Account Blocked List", &Commands::general),
+        Row{command("editAccountButton", "Edit Account", &Commands::editAccount, [this] { OnBnClickedEditAccount(); }),
+            command("editCharacterButton", "Edit Character", &Commands::editCharacter,
+                    [this] { OnBnClickedEditCharacter(); }),
+            command("editPremiumButton", "Edit Premium", &Commands::editPremium, [this] { OnBnClickedEditPremium(); }),
+            command("editCollectionButton", "Edit Armor Collection", &Commands::editAccount,
+                    [this] { OnBnClickedEditArmorCollection(); }),
+            Stretch{}},
+        Row{command("blockedListButton", "Account Blocked List", &Commands::general,
+                    [this] { OnBnClickedBlockedList(); }),
             command("influenceWarListButton", "InfluenceWar List", &Commands::general,
-                    [this] { CInflWarListDlg(m_db, Context(), this).DoModal(); }),
-            command("initializeInfluenceButton", "Initialize Influence", &Commands::general),
+                    [this] { OnBnClickedInfluenceWarList(); }),
+            command("initializeInfluenceButton", "Initialize Influence", &Commands::general,
+                    [this] { OnBnClickedInitializeInfluence(); }),
             command("influenceRateButton", "Set Influence Rate", &Commands::general,
-                    [this] { CDlgSetInfluenceRate(m_db, Context(), this).DoModal(); }),
-            command("initializeInfinityButton", "Infinity information initialization", &Commands::general), Stretch{},
-            m_refresh, Button("resetButton", "Reset", [this] { OnBnClickedReset(); }), CancelButton("End")},
+                    [this] { OnBnClickedSetInfluenceRate(); }),
+            command("initializeInfinityButton", "Infinity information initialization", &Commands::general,
+                    [this] { OnBnClickedInfinityInit(); }),
+            Stretch{}, m_refresh, Button("resetButton", "Reset", [this] { OnBnClickedReset(); }), CancelButton("End")},
     }
         .ApplyTo(this);
     resize(1260, 820);
+
+    connect(m_itemGrid, &CGridCtrl::RightClicked, this, &CDVUserAdminDlg::OnNMRClickGridItemList);
+    connect(m_itemGrid, &CGridCtrl::DoubleClicked, this, &CDVUserAdminDlg::OnNMDblclkGridItemList);
 }
 
 CDVUserAdminDlg::CharacterSlot CDVUserAdminDlg::MakeCharacterSlot(std::size_t slot, const char* label)
@@ -89,6 +99,11 @@ void CDVUserAdminDlg::SendKeepAlive()
 void CDVUserAdminDlg::OnBnClickedSearch()
 {
     OfferUnblock();
+    Search();
+}
+
+void CDVUserAdminDlg::Search()
+{
     ResetCharacterControls();
     ResetSearchResult(true);
 
@@ -155,6 +170,7 @@ void CDVUserAdminDlg::SearchAccountAndCharacters(const std::string& text, Search
 void CDVUserAdminDlg::OnBnClickedLoadCharacter(std::size_t slot)
 {
     m_characterName = m_slots[slot].name;
+    InitItemGrid();
     OnBnClickedRefresh();
     m_refresh->setEnabled(true);
     for (const CharacterSlot& each : m_slots)
@@ -165,6 +181,7 @@ void CDVUserAdminDlg::OnBnClickedRefresh()
 {
     const CWaitCursor wait;
     LoadCharacterInfo(m_characterName);
+    LoadCharacterItems(m_characterName);
 }
 
 void CDVUserAdminDlg::OnBnClickedReset()
@@ -267,19 +284,25 @@ void CDVUserAdminDlg::SendUnblockAccount(const NameText& accountName, const Name
         return Tell(this, "Permission denied !!");
 
     const SBLOCKED_ACCOUNT_INFO& kept = m_state.block;
-    if (!m_preServer->Send(MSG_PA_ADMIN_UNBLOCK_ACCOUNT{{.AccountName = accountName,
-                                                         .BlockedType = kept.BlockedType,
-                                                         .StartDate = kept.StartDate,
-                                                         .EndDate = kept.EndDate,
-                                                         .AdminAccountName = adminName,
-                                                         .BlockedReason = kept.BlockedReason,
-                                                         .BlockedReasonForOnlyAdmin = kept.BlockedReasonForOnlyAdmin}}))
-        Tell(this, "disconnected from PreServer !!");
+    SendOrTell(MSG_PA_ADMIN_UNBLOCK_ACCOUNT{{.AccountName = accountName,
+                                             .BlockedType = kept.BlockedType,
+                                             .StartDate = kept.StartDate,
+                                             .EndDate = kept.EndDate,
+                                             .AdminAccountName = adminName,
+                                             .BlockedReason = kept.BlockedReason,
+                                             .BlockedReasonForOnlyAdmin = kept.BlockedReasonForOnlyAdmin}});
 }
 
 bool CDVUserAdminDlg::IsShownAccount(const NameText& accountName) const
 {
     return !m_accountName.IsEmpty() && EqualsIgnoringCase(accountName, m_accountName);
+}
+
+bool CDVUserAdminDlg::CheckTablesComplete()
+{
+    if (!m_tables.complete)
+        Tell(this, "The item tables failed to load. Open this window again !!");
+    return m_tables.complete;
 }
 
 void CDVUserAdminDlg::UpdateButtonStates()
@@ -294,12 +317,8 @@ void CDVUserAdminDlg::InitGrids()
 {
     m_userInfoGrid->InitGrid({"Classification", "Value"});
     m_userInfoGrid->SetHeaderSort(false);
-    m_itemGrid->InitGrid({"Count", "Item UID", "Item Name", "Item Num", "Rare Prefix", "Rare Suffix", "Enchant Count",
-                          "Attach Info", "Item Position", "Counts", "EffectItemNum", "ShapeItemNum", "RemainTime(s)",
-                          "Created Time"});
-    m_itemGrid->SetSingleRowSelection(false);
-    for (CDVGridCtrl* grid : {m_userInfoGrid, m_itemGrid})
-        grid->SetEditable(false);
+    m_userInfoGrid->SetEditable(false);
+    InitItemGrid();
 }
 
 void CDVUserAdminDlg::ResetCharacterControls()

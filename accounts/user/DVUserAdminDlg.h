@@ -1,7 +1,7 @@
 #pragma once
 
-#include "accounts/user/AccountState.h"
-#include "accounts/user/UserStore.h"
+#include "accounts/items/ItemStore.h"
+#include "accounts/user/EditorDialog.h"
 #include "shell/context/ToolWindow.h"
 #include "shell/widgets/DVGridCtrl.h"
 
@@ -40,12 +40,53 @@ private:
     void OnBnClickedRefresh();
     void OnBnClickedReset();
 
+    // In DVUserAdminDlgCommands.cpp.
+    void OnBnClickedBlockAccount();
+    void OnBnClickedBlockedList();
+    void OnBnClickedEditAccount();
+    void OnBnClickedEditPremium();
+    void OnBnClickedEditArmorCollection();
+    void OnBnClickedEditCharacter();
+    void OnBnClickedDeletedCharacter();
+    void OnBnClickedInfluenceWarList();
+    void OnBnClickedSetInfluenceRate();
+    void OnBnClickedInitializeInfluence();
+    void OnBnClickedInfinityInit();
+    void SendBlockAccount(SBLOCKED_ACCOUNT_INFO block, const NameText& adminName);
+    /// Reports the outcome, and gives whether the character was written.
+    bool SaveCharacter(const SCHARACTER& edited);
+    void ShowNewCharacterName(const NameText& name);
+
+    // In DVUserAdminDlgItems.cpp.
+    void OnNMRClickGridItemList(int row, int column);
+    void OnNMDblclkGridItemList(int row);
+    void OnAddItem();
+    void OnModifyItem();
+    void OnDeleteItem();
+    void OnItemInformation();
+    void RunItemEditor(bool readOnly);
+    void InitItemGrid();
+    void LoadCharacterItems(const NameText& characterName);
+    void AddItemGridRow(std::size_t index);
+    CharacterItemRecord GetSelectedItemRecord(int row) const;
+    ItemOwner GetItemOwner() const;
+    bool CheckItemCommandAllowed();
+    bool CheckItemsCurrent();
+
+    template <class Record>
+    void SendOrTell(const Record& message)
+    {
+        if (!m_preServer->Send(message))
+            Tell(this, PRESERVER_DISCONNECTED);
+    }
+
     void OnPreServerMessage(const Message& message);
     void OnAccountInfo(const MSG_PA_ADMIN_GET_ACCOUNT_INFO_OK& reply);
     void RequestAccountInfo(const NameText& characterName = {});
     void OfferUnblock();
     void SendUnblockAccount(const NameText& accountName, const NameText& adminName);
 
+    void Search();
     void SearchAccountAndCharacters(const std::string& text, SearchKind kind);
     void LoadCharacterInfo(const NameText& characterName);
     void FillUserInfoGrid(const SCHARACTER& character);
@@ -57,6 +98,9 @@ private:
     void ResetSearchResult(bool keepSearchText);
     void UpdateButtonStates();
     bool IsShownAccount(const NameText& accountName) const;
+    bool IsCharacterLoaded() const { return m_character.UniqueNumber != 0; }
+    /// An editor that does not know all items and options would drop those that it does not know.
+    bool CheckTablesComplete();
 
     CODBCStatement m_db;
     SocketPtr<CDVAdminPreWinSocket> m_preServer;
@@ -68,6 +112,9 @@ private:
     NameText m_characterName;
     SCHARACTER m_character;
     InfluenceLeaders m_leaders;
+    CharacterItems m_items;      ///< A row's data word is its index here.
+    bool m_itemsCurrent = false; ///< False after a failed load: what is shown then must not be written back.
+    const EditContext m_edit{Context(), m_db, m_tables, m_state};
 
     CTextField* m_searchText = new CTextField("searchEdit");
     CRadioGroup* m_searchKind =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/user/Failures.h"
 #include "common/db/VornDBHelper.h"
 
 /// What to look for: one of the four, with the others empty or 0.

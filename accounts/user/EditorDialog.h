@@ -1,0 +1,38 @@
+#pragma once
+
+#include "accounts/user/AccountState.h"
+#include "accounts/user/UserStore.h"
+#include "shell/context/ToolContext.h"
+#include "shell/widgets/DialogBase.h"
+
+/// What the user-management window lends to its editors. The references are to its own members, so the state is
+/// always that of the PreServer's latest answer.
+struct EditContext
+{
+    IToolContext& tool;
+    CODBCStatement& db;
+    const ItemTables& tables;
+    const AccountState& state;
+
+    bool MayEdit() const { return MayEditAccount(tool.GetAccountType(), state); }
+    /// To be asked right before a write: a block can be lifted under any box or editor. Tells the operator if not.
+    [[nodiscard]] bool RequireEditRight(QWidget* owner, const char* refusal = "Now, permission denied !!") const;
+};
+
+/// The base of the modal editors of the user-management window.
+class CEditorDialog : public CDialogBase
+{
+public:
+    CEditorDialog(const UiText& caption, const EditContext& context, QWidget* owner)
+        : CDialogBase(caption, owner), m_context(context)
+    {
+    }
+
+protected:
+    const EditContext& m_context;
+};
+
+/// The authorities that an account or a character can be given.
+std::vector<CChoiceField::Entry> GetAuthorityEntries();
+
+void TellFailures(QWidget* owner, const Failures& failures);
