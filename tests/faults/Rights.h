@@ -15,6 +15,8 @@ enum class Role
 /// Whatever is not listed takes an Administrator.
 inline const std::map<std::string, Role> RIGHTS{
     // Accounts
+    {"vorn_Init_InfluenceType_AllCharacter", Role::Gamemaster},
+    {"vorn_Reset_Character_InfinityImpute", Role::Gamemaster},
 
     // Events and shops
     {"vorn_InsertMonthlyArmorEvent", Role::Monitor},

@@ -58,7 +58,7 @@ std::string WithoutTimes(const Call& call)
 bool ClaimsSuccess(const std::string& text)
 {
     static const QRegularExpression SUCCESS("succe|complete|applied", QRegularExpression::CaseInsensitiveOption);
-    return SUCCESS.match(QString::fromStdString(text)).hasMatch();
+    return SUCCESS.match(QString::fromStdString(text)).hasMatch() && text.find("failed") == std::string::npos;
 }
 
 RowCounts CountRows(CRun& run)

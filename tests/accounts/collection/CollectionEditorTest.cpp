@@ -1,0 +1,64 @@
+#include "tests/accounts/EditorTest.h"
+
+namespace
+{
+
+class CollectionEditorTest : public EditorTest
+{
+protected:
+    void Command(const Ui& list, int row, const char* command, std::function<void(Ui)> script = {})
+    {
+        if (script)
+            OnNextDialog(std::move(script));
+        ChooseFromNextMenu(command);
+        list.RightClickCell("collectionGrid", row);
+    }
+};
+
+} // namespace
+
+TEST_F(CollectionEditorTest, AddsModifiesAndDeletesAnEntry)
+{
+    OpenCinder();
+    Edit("editCollectionButton", [this](Ui list) {
+        Command(list, -1, "Add Item", [](Ui ui) {
+            EXPECT_THAT(ui.Rows("shapeGrid"), Contains(Texts{"7050004", "7051004", "Comet Tail", "I-Gear"}));
+            ui.ClickCell("shapeGrid", ui.RowWith("shapeGrid", 0, "7050003"));
+            ui.Click("okButton");
+            ui.Click("okButton");
+        });
+        EXPECT_THAT(list.Rows("collectionGrid"), ElementsAre(Texts{"7050003", "Granite Coat", "3", "03day 00:00:00",
+                                                                   "N/A", "0", "0000-00-00 00:00:00"}));
+        Command(list, 1, "Add Item", [](Ui ui) { EXPECT_THAT(ui.ColumnOf("shapeGrid", 0), Not(Contains("7050003"))); });
+
+        Command(list, 1, "Modify Item", [](Ui ui) {
+            EXPECT_THAT(ui.Entries("optionList"), Not(Contains("7052001")));
+            ui.Type("levelEdit", "15");
+            ui.Type("secondsEdit", "90061");
+            EXPECT_EQ(ui.Text("remainTimeEdit"), "01day 01:01:01");
+            ui.Choose("optionList", "7052002");
+            EXPECT_EQ(ui.Text("optionNameEdit"), "Bedrock Seal");
+            ui.SetTime("optionEnd", {2030, 1, 2, 3, 4, 5});
+            ui.Click("applyButton");
+        });
+        Command(list, 1, "Modify Item", [](Ui ui) { ui.Click("applyButton"); });
+        Answer({true});
+        Command(list, 1, "Delete Item");
+        EXPECT_THAT(list.Rows("collectionGrid"), IsEmpty());
+    });
+    EXPECT_THAT(Told(), ElementsAre("Add Success.", "Add Item Select Error!", "Apply Success.", "Apply Success.",
+                                    "Do you want to delete this item?", "Delete Success!"));
+    const std::string call = "vorn_UpdateCollectionInfo(int 1, int 13, int 0, int 7050003, int 7051003, tinyint ";
+    const std::string modified = ", int 90061, int 7052002, '20300102 03:04:05.000')";
+    EXPECT_THAT(Calls("vorn_UpdateCollectionInfo"),
+                ElementsAre(call + "3, int 259200, int 0, '')", call + "10" + modified, call + "10" + modified,
+                            call + "0" + modified));
+}
+
+TEST_F(CollectionEditorTest, NothingIsAddedOverAListThatFailedToLoad)
+{
+    OpenCinder();
+    FailCall("vorn_GetCollectionList");
+    Edit("editCollectionButton", [this](Ui list) { Command(list, -1, "Add Item"); });
+    EXPECT_THAT(Told(), ElementsAre(StartsWith("DB Execute Error"), StartsWith("DB Execute Error")));
+}
