@@ -8,22 +8,20 @@ CREATE TABLE td_Collection (
 GO
 
 DATA account
--- Four looks, the items that give them (parameter 390, and 501 for the minutes), and two options (600).
+-- Four looks, and the items that give them (parameter 390, and 501 for the minutes).
 INSERT INTO ti_Item (ItemNum, Kind, ItemName, ReqUnitKind) VALUES
     (7050001, 16, 'Heron Plumage', 15), (7050002, 16, 'Lantern Shell', 240), (7050003, 16, 'Granite Coat', 3840),
     (7050004, 16, 'Comet Tail', -4096);
 INSERT INTO ti_Item (ItemNum, Kind, ItemName, DesParameter1, DesParameter2, ParameterValue2, ShapeNumber, CollectionLevel)
 SELECT ItemNum + 1000, 20, ItemName || ' Pattern', 390, 501, 1440 * (ItemNum % 10), ItemNum, ItemNum % 10 FROM ti_Item
 WHERE ItemNum BETWEEN 7050001 AND 7050004;
-INSERT INTO ti_Item (ItemNum, Kind, ItemName, ReqUnitKind, DesParameter1) VALUES
-    (7052001, 20, 'Tailwind Seal', 1, 600), (7052002, 20, 'Bedrock Seal', 256, 600);
 GO
 
 DEMO game
 INSERT INTO td_Collection
 SELECT 1, AccountUniqueNumber, 0, column1, column1 + 1000, rnd(1, 10), rnd(3600, 30 * 86400), column2,
        iif(column2 = 0, NULL, ago(-rnd(86400, 20 * 86400)))
-FROM td_Account, (VALUES (7050001, 7052001), (7050004, 0)) WHERE AccountUniqueNumber IN (11, 13) OR AccountUniqueNumber % 5 = 0;
+FROM td_Account, (VALUES (7050001, 7311001), (7050004, 0)) WHERE AccountUniqueNumber IN (11, 13) OR AccountUniqueNumber % 5 = 0;
 GO
 
 -- An account's collection of one type.

@@ -29,6 +29,11 @@ INSERT INTO ti_Item (ItemNum, Kind, ItemName, ReqUnitKind, DesParameter1) VALUES
     (7311005, 20, 'Medic Blessing', 240, 602), (7311006, 20, 'Ace Blessing', -4096, 602);
 GO
 
+DATA account
+-- The same effect makes each of them a shape, which the item editor offers for other armors.
+UPDATE ti_Item SET ReqItemKind = 16, ShapeNumber = ItemNum WHERE Kind = 16 AND DesParameter1 = 194;
+GO
+
 FIXTURE game
 INSERT INTO ti_MonthlyArmorEvent VALUES (1, '2020-03-01 06:00:00', '2020-03-20 18:59:59', 7310002, 9102, 7311002, 25);
 GO

@@ -172,7 +172,7 @@ const CSweep DELETE_ITEM("DeleteItem", OnCinder(DeletePartner, ADD_PARTNER));
 const CSweep PARTNER("Partner", OnCinder(EditPartner, ADD_PARTNER));
 const CSweep COLLECTION("ArmorCollection",
                         OnCinder(EditCollection, "INSERT INTO td_Collection VALUES (1, 13, 0, 7050001, 7051001, 5, 60, "
-                                                 "7052001, '2090-01-01 00:00:00')"));
+                                                 "7311001, '2090-01-01 00:00:00')"));
 const CSweep ARENA("Arena", {Pressing("secretButton"), [](CRun&, Ui window) { window.Click("generateButton"); },
                              "UPDATE td_Character SET CharacterName = 'Tamor34122BAtt' WHERE UniqueNumber = 104"});
 

@@ -19,6 +19,8 @@ protected:
 
 TEST_F(CollectionEditorTest, AddsModifiesAndDeletesAnEntry)
 {
+    Sql("INSERT INTO ti_Item (ItemNum, Kind, ItemName, ReqUnitKind, DesParameter1) "
+        "VALUES (7052001, 20, 'Tailwind Seal', 1, 600), (7052002, 20, 'Bedrock Seal', 256, 600)");
     OpenCinder();
     Edit("editCollectionButton", [this](Ui list) {
         Command(list, -1, "Add Item", [](Ui ui) {
