@@ -93,10 +93,9 @@ void Sandbox::Listen()
 
 void Sandbox::OnThread(const std::function<void()>& work)
 {
-    std::packaged_task<void()> task(work);
-    std::future<void> done = task.get_future();
-    QMetaObject::invokeMethod(
-        &m_anchor, [&task] { task(); }, Qt::BlockingQueuedConnection);
+    const auto task = std::make_shared<std::packaged_task<void()>>(work);
+    std::future<void> done = task->get_future();
+    QMetaObject::invokeMethod(&m_anchor, [task] { (*task)(); });
     done.get();
 }
 
