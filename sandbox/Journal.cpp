@@ -94,4 +94,24 @@ bool Journal::ClearFaults()
     return !std::exchange(m_faults, {}).empty();
 }
 
+void Journal::RememberReplies()
+{
+    const std::scoped_lock lock(m_lock);
+    m_remembersReplies = true;
+}
+
+std::shared_ptr<const Bytes> Journal::RecallReply(const Bytes& request) const
+{
+    const std::scoped_lock lock(m_lock);
+    const auto found = m_replies.find(request);
+    return found == m_replies.end() ? nullptr : found->second;
+}
+
+void Journal::NoteReply(const Bytes& request, const Bytes& reply)
+{
+    const std::scoped_lock lock(m_lock);
+    if (m_remembersReplies)
+        m_replies.emplace(request, std::make_shared<const Bytes>(reply));
+}
+
 } // namespace sandbox

@@ -29,6 +29,9 @@ void DatabaseSession::OnBytes(const Bytes& bytes)
 
 void DatabaseSession::OnRequest(tds::PacketType type, const Bytes& request)
 {
+    if (const auto remembered = m_journal.RecallReply(request))
+        return Write(*remembered);
+
     tds::ReplyWriter reply;
     if (type == tds::PreLogin)
     {
@@ -51,7 +54,10 @@ void DatabaseSession::OnRequest(tds::PacketType type, const Bytes& request)
         reply.Error(error);
     }
     reply.Done(type);
-    Write(reply.Packets());
+    const Bytes packets = reply.Packets();
+    if (type == tds::Rpc)
+        m_journal.NoteReply(request, packets);
+    Write(packets);
 }
 
 void DatabaseSession::LogIn(const tds::LoginRequest& login, tds::ReplyWriter& reply)

@@ -1,4 +1,5 @@
 #include "common/net/WinSocket.h"
+#include "tests/support/AllocationCount.h"
 #include "tests/support/Basics.h"
 
 #include <numeric>
@@ -8,8 +9,6 @@ using Bytes = std::vector<std::uint8_t>;
 
 namespace
 {
-
-thread_local std::size_t g_allocations = 0;
 
 PacketCipher CountingCipher()
 {
@@ -81,29 +80,6 @@ protected:
 };
 
 } // namespace
-
-void* operator new(std::size_t size)
-{
-    ++g_allocations;
-    if (void* memory = std::malloc(size))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    return std::malloc(size);
-}
-
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
 
 TEST(Packet, FramesAsThePeerExpects)
 {
@@ -194,10 +170,10 @@ TEST_F(SocketTest, SendingAndReassemblingAllocateNothing)
     CRecvPacket packet(CIPHER);
     ByteSpan run = frame;
 
-    const std::size_t before = g_allocations;
+    const std::size_t before = AllocationCount();
     const bool written = m_socket.Write(payload);
     const CRecvPacket::Outcome outcome = packet.AddData(run);
-    EXPECT_EQ(g_allocations, before);
+    EXPECT_EQ(AllocationCount(), before);
     EXPECT_TRUE(written);
     EXPECT_EQ(outcome, CRecvPacket::Outcome::Complete);
     EXPECT_FALSE(m_socket.Write(Bytes(1493)));
