@@ -147,7 +147,7 @@ void CBench::MeasureSearch()
         "INSERT INTO vorn_log_integration SELECT 100000 + n, 'player' || rnd(1, 9999999), iif(n % 10 = 0, 4, 3), 700000 + n, "
         "'Old' || rnd(1, 9999999), 1, 900000 + n, 'New' || rnd(1, 9999999), ago(n), 128 FROM up");
     const Ui logs = Open("logManagementButton");
-    logs.Choose("tabs", "ServerIntegration Log");
+    logs.Choose("logTabs", "ServerIntegration Log");
     logs.Check("periodCheck", false);
     logs.Check("sourceDbCheck");
     logs.Type("sourceDb", "4");

@@ -38,6 +38,12 @@ struct [[nodiscard]] DbRow : DbResult
     std::optional<Record> row; ///< The last one, if there are several.
 };
 
+template <class Record>
+void BindItself(CDbColumns& bind, Record& record)
+{
+    bind(record);
+}
+
 /// A procedure call that has not run yet. Each of its operations runs it, reads every result set to the end, and leaves
 /// the statement with no cursor and nothing bound.
 class [[nodiscard]] CDbCall
@@ -94,12 +100,6 @@ public:
     }
 
 private:
-    template <class Record>
-    static void BindItself(CDbColumns& bind, Record& record)
-    {
-        bind(record);
-    }
-
     DbResult Run(CDbColumns& columns, const std::function<bool()>& onRow);
     /// Gives what went wrong, or nothing.
     std::string ReadResults(CDbColumns& columns, const std::function<bool()>& onRow, int& rowCount) const;

@@ -1,5 +1,6 @@
 #include "tests/faults/Sweep.h"
 
+#include "app/ToolTable.h"
 #include "tests/faults/Rights.h"
 
 #include <QRegularExpression>
@@ -72,6 +73,37 @@ RowCounts CountRows(CRun& run)
     return counts;
 }
 
+void WaitForTheEnd(CRun& run)
+{
+    EXPECT_TRUE(WaitFor([&] { return !run.MainWindow().isVisible(); }));
+}
+
+void ClosePreServer(CRun& run)
+{
+    run.m_sandbox.CloseConnections("pre");
+    WaitForTheEnd(run);
+}
+
+void SendUnknownMessage(CRun& run)
+{
+    run.m_sandbox.SendPayload("pre", Hex("03 B0"));
+    WaitForTheEnd(run);
+}
+
+void OpenToolsAgain(CRun& run)
+{
+    for (const auto& [tool, make] : GetToolTable())
+        if (run.MainWindow().GetToolWindow(tool))
+            run.MainWindow().OpenTool(tool);
+    QCoreApplication::processEvents();
+}
+
+void PressDisconnect(CRun& run)
+{
+    Ui(&run.MainWindow()).Click("disconnectButton");
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 
 CRun::CRun(std::string operatorName) : m_operatorName(std::move(operatorName))
@@ -107,7 +139,7 @@ Ui CRun::OpenTool(const QString& button)
 void CRun::Wait(const std::function<bool()>& condition)
 {
     const QDeadlineTimer patience(std::chrono::milliseconds(200));
-    const auto isInVain = [&] { return patience.hasExpired() && (HasFaultHit() || m_operatorName != "admin"); };
+    const auto isInVain = [&] { return patience.hasExpired() && (HasFaultHit() || m_operatorName != "admin" || (m_trouble.interruption && m_stops >= m_trouble.atStop)); };
     if (!WaitFor([&] { return condition() || isInVain(); }) || !condition())
         throw std::runtime_error("The scenario waited in vain");
 }
@@ -121,6 +153,13 @@ void CRun::OnTold(const std::string& text)
 {
     if (HasFaultHit() && !m_actedSinceFault)
         m_toldAfterFault.push_back(text);
+    OnStop();
+}
+
+void CRun::OnStop()
+{
+    if (++m_stops == m_trouble.atStop)
+        m_trouble.interruption(*this);
 }
 
 void CRun::OnScriptFailed(const std::exception& error)
@@ -141,6 +180,7 @@ struct CSweep::Record
     Texts toldAfterFault;
     RowCounts rowsBefore;
     RowCounts rowsAfter;
+    int stops = 0;
 };
 
 CSweep::CSweep(const char* name, Scenario scenario) : m_scenario(std::move(scenario))
@@ -149,13 +189,19 @@ CSweep::CSweep(const char* name, Scenario scenario) : m_scenario(std::move(scena
     AddTest(name, "SurvivesEachCallFailing", [this] { SweepFaults(Fault::Fail); });
     AddTest(name, "SurvivesEachCallFailingHalfway", [this] { SweepFaults(Fault::FailAfterRows); });
     AddTest(name, "SurvivesEachCallDroppingTheConnection", [this] { SweepFaults(Fault::DropConnection); });
+    AddTest(name, "SurvivesThePreServerClosing", [this] { SweepInterruptions(ClosePreServer); });
+    AddTest(name, "SurvivesAnUnknownMessage", [this] { SweepInterruptions(SendUnknownMessage); });
+    AddTest(name, "SurvivesBeingOpenedAgain", [this] { SweepInterruptions(OpenToolsAgain); });
+    AddTest(name, "SurvivesDisconnect", [this] { SweepInterruptions(PressDisconnect); });
     AddTest(name, "DoesOnlyWhatTheOperatorMay", [this] { CheckRights(); });
 }
 
-CSweep::Record CSweep::Play(const std::string& operatorName, const std::optional<Fault>& fault) const
+CSweep::Record CSweep::Play(const std::string& operatorName, const Trouble& trouble) const
 {
+    const std::optional<Fault>& fault = trouble.fault;
     CRun run(operatorName);
-    run.m_mayGoWrong = fault || operatorName != "admin";
+    run.m_trouble = trouble;
+    run.m_mayGoWrong = fault || trouble.interruption || operatorName != "admin";
     run.Sql(m_scenario.setUpSql);
     Record record{.rowsBefore = CountRows(run)};
     sandbox::Journal& journal = run.m_sandbox.GetJournal();
@@ -178,6 +224,7 @@ CSweep::Record CSweep::Play(const std::string& operatorName, const std::optional
 
     record.calls = journal.Calls();
     record.toldAfterFault = run.m_toldAfterFault;
+    record.stops = run.m_stops;
     record.rowsAfter = CountRows(run);
     if (fault && run.MainWindow().isVisible())
     {
@@ -218,7 +265,7 @@ void CSweep::SweepFaults(Fault::Kind kind) const
             continue;
 
         SCOPED_TRACE(Format("with a fault in call %d, %s", index, failed.Text()));
-        const Record faulty = Play("admin", Fault{.kind = kind, .skipCalls = static_cast<int>(index)});
+        const Record faulty = Play("admin", {Fault{.kind = kind, .skipCalls = static_cast<int>(index)}});
         if (IsWrite(failed))
         {
             EXPECT_THAT(faulty.toldAfterFault, Not(IsEmpty())) << "A failed write was not reported.";
@@ -233,6 +280,15 @@ void CSweep::SweepFaults(Fault::Kind kind) const
         }
         for (const auto& [table, count] : faulty.rowsAfter)
             EXPECT_GE(count, std::min(clean.rowsBefore.at(table), clean.rowsAfter.at(table))) << table << " lost rows.";
+    }
+}
+
+void CSweep::SweepInterruptions(void (*interruption)(CRun&)) const
+{
+    for (int stop = Play("admin").stops; stop > 0 && !testing::Test::HasFailure(); --stop)
+    {
+        SCOPED_TRACE(Format("under box or dialog %d", stop));
+        Play("admin", {.interruption = interruption, .atStop = stop});
     }
 }
 

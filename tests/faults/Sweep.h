@@ -13,8 +13,21 @@
 //    than both before and after the clean run (so let a scenario add before it deletes);
 //  - the tool opens again.
 //
+// It then interrupts the scenario under each of its boxes and dialogs in turn: the PreServer closes, or sends an unknown
+// message; the tool is opened again; Disconnect is pressed. There the sanitizers have the word.
+//
 // It also runs each scenario for the operators with fewer rights, and holds what they achieve against Rights.h.
 // In all these runs a scenario just ends where it cannot go on: at a disabled button, or a row that is not there.
+
+class CRun;
+
+/// What is to go wrong in a run, if anything.
+struct Trouble
+{
+    std::optional<Fault> fault;
+    void (*interruption)(CRun&) = nullptr;
+    int atStop = 0; ///< Boxes and dialogs are counted from 1.
+};
 
 /// One run of a scenario, with a client and a sandbox of its own.
 class CRun : public ToolTest
@@ -39,9 +52,14 @@ private:
     void TestBody() override {}
     void OnTold(const std::string& text) override;
     void OnScriptFailed(const std::exception& error) override;
+    void OnDialogOpened() override { OnStop(); }
+    /// At each box and each dialog.
+    void OnStop();
     bool HasFaultHit();
 
     std::string m_operatorName;
+    Trouble m_trouble;
+    int m_stops = 0;
     bool m_mayGoWrong = false;
     bool m_actedSinceFault = false;
     Texts m_toldAfterFault; ///< Up to the operator's next action.
@@ -74,8 +92,9 @@ public:
 private:
     struct Record;
 
-    Record Play(const std::string& operatorName, const std::optional<Fault>& fault = {}) const;
+    Record Play(const std::string& operatorName, const Trouble& trouble = {}) const;
     void SweepFaults(Fault::Kind kind) const;
+    void SweepInterruptions(void (*interruption)(CRun&)) const;
     void CheckRights() const;
 
     Scenario m_scenario;

@@ -111,7 +111,9 @@ void COperator::RunScript(QDialog& dialog)
 {
     try
     {
-        if (const auto script = TakeFirst(m_scripts))
+        const auto script = TakeFirst(m_scripts);
+        OnDialogOpened();
+        if (script)
             script(Ui(&dialog));
         else
             m_told.push_back("dialog: " + dialog.windowTitle().toStdString());

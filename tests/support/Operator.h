@@ -32,6 +32,7 @@ public:
 
 protected:
     virtual void OnTold(const std::string& /*text*/) {}
+    virtual void OnDialogOpened() {}
     /// Fails the test.
     virtual void OnScriptFailed(const std::exception& error);
 
