@@ -109,14 +109,16 @@ sandbox::Tokens StructureOf(const CSqlText& query)
     return tokens;
 }
 
-std::vector<CSqlText> QueriesFor(std::size_t log, const std::string& typed)
+std::vector<CSqlText> QueriesFor(std::size_t log, std::size_t kind, const std::string& typed)
 {
     static const std::array<GameLog, 5> LOGS{ConnectionLog(), UserLog(), ItemLog(), GuildItemLog(), BlockAccountLog()};
     if (log == LOGS.size())
         return {BuildWhereClause({.accountName = typed, .source = {.name = typed}, .target = {.name = typed}})};
     const LogConditions conditions{.account = typed, .character = typed, .tradePartner = typed, .guildName = typed, .adminAccount = typed};
+    std::vector<bool> chosen(LOGS[log].kinds.size());
+    chosen[kind % chosen.size()] = true;
     std::vector<CSqlText> queries;
-    for (const LogQuery& query : PlanChain(LOGS[log], std::vector<bool>(LOGS[log].kinds.size(), true), conditions))
+    for (const LogQuery& query : PlanChain(LOGS[log], chosen, conditions))
         queries.push_back(query.text);
     return queries;
 }
@@ -124,11 +126,11 @@ std::vector<CSqlText> QueriesFor(std::size_t log, const std::string& typed)
 void FuzzQuery(std::string_view input)
 {
     const std::size_t log = TakeChoice(input, 6);
-    const std::vector<CSqlText> queries = QueriesFor(log, std::string(input));
-    const std::vector<CSqlText> harmless = QueriesFor(log, input.starts_with('#') ? "#1" : "name");
+    const std::size_t kind = TakeChoice(input, 256);
+    const std::vector<CSqlText> queries = QueriesFor(log, kind, std::string(input));
+    const std::vector<CSqlText> harmless = QueriesFor(log, kind, input.starts_with('#') ? "#1" : "name");
     Require(queries.size() == harmless.size(), "What is typed adds no query.");
-    // The first and the last stand for those between, which differ only in their constants.
-    for (const std::size_t i : {std::size_t{0}, queries.size() - 1})
+    for (std::size_t i = 0; i < queries.size(); ++i)
         Require(queries[i].Refusal() || StructureOf(queries[i]) == StructureOf(harmless[i]),
                 "What is typed does not change the structure of a query.");
 }

@@ -26,9 +26,9 @@ GameDateTime AddDays(const GameDateTime& time, int days)
     return FromCalendarTime(ToCalendarTime(time) + std::chrono::days(days));
 }
 
-Period WholeDays(const GameDateTime& first, const GameDateTime& last)
+Period WholeDays(const GameDateTime& firstDay, const GameDateTime& lastDay)
 {
-    return {{first.Year, first.Month, first.Day}, {last.Year, last.Month, last.Day, 23, 59, 59}};
+    return {{firstDay.Year, firstDay.Month, firstDay.Day}, {lastDay.Year, lastDay.Month, lastDay.Day, 23, 59, 59}};
 }
 
 Period LastTwoDays(const GameDateTime& now)

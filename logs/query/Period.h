@@ -20,6 +20,6 @@ GameDateTime FromCalendarTime(CalendarTime time);
 GameDateTime AddDays(const GameDateTime& time, int days);
 
 /// From 00:00:00 of the first day to 23:59:59 of the last.
-Period WholeDays(const GameDateTime& first, const GameDateTime& last);
+Period WholeDays(const GameDateTime& firstDay, const GameDateTime& lastDay);
 /// Yesterday and today, whole.
 Period LastTwoDays(const GameDateTime& now);
