@@ -78,7 +78,8 @@ public:
         SQLAllocHandle(SQL_HANDLE_ENV, nullptr, &m_environment);
         SQLSetEnvAttr(m_environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
         SQLAllocHandle(SQL_HANDLE_DBC, m_environment, &m_connection);
-        SQLDriverConnect(m_connection, nullptr, reinterpret_cast<SQLCHAR*>(text.data()), SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+        SQLDriverConnect(m_connection, nullptr, reinterpret_cast<SQLCHAR*>(text.data()), SQL_NTS, nullptr, 0, nullptr,
+                         SQL_DRIVER_NOPROMPT);
         Check(SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &m_statement)), "Cannot connect");
     }
 
@@ -91,9 +92,11 @@ public:
     }
 
     /// Gives the number of rows. SQL_C_CHAR has the driver turn every column into text.
-    int Fetch(std::string call, SQLSMALLINT cType = SQL_C_DEFAULT, const std::function<void(std::span<const Cell>)>& onRow = {})
+    int Fetch(std::string call, SQLSMALLINT cType = SQL_C_DEFAULT,
+              const std::function<void(std::span<const Cell>)>& onRow = {})
     {
-        Check(SQL_SUCCEEDED(SQLExecDirect(m_statement, reinterpret_cast<SQLCHAR*>(call.data()), SQL_NTS)), "The call failed");
+        Check(SQL_SUCCEEDED(SQLExecDirect(m_statement, reinterpret_cast<SQLCHAR*>(call.data()), SQL_NTS)),
+              "The call failed");
         SQLSMALLINT count = 0;
         SQLNumResultCols(m_statement, &count);
         std::vector<Cell> cells(count);
@@ -144,7 +147,8 @@ private:
 void CBench::MeasureSearch()
 {
     Sql("DELETE FROM vorn_log_integration; " + Counting(100'000) +
-        "INSERT INTO vorn_log_integration SELECT 100000 + n, 'player' || rnd(1, 9999999), iif(n % 10 = 0, 4, 3), 700000 + n, "
+        "INSERT INTO vorn_log_integration SELECT 100000 + n, 'player' || rnd(1, 9999999), iif(n % 10 = 0, 4, 3), "
+        "700000 + n, "
         "'Old' || rnd(1, 9999999), 1, 900000 + n, 'New' || rnd(1, 9999999), ago(n), 128 FROM up");
     const Ui logs = Open("logManagementButton");
     logs.Choose("logTabs", "ServerIntegration Log");
@@ -186,10 +190,10 @@ void CBench::MeasureSearch()
         search(100'000);
         return HeapMiB() - before;
     };
-    const std::vector<double> figures =
-        Medians({[&] { return search(100'000); }, [&] { return search(10'000); },
-                 [&] { return Milliseconds([&] { Check(bare.Fetch(SEARCH) == 100'000, "The fetch found other rows"); }); },
-                 fillTableWidget, addedMemory});
+    const std::vector<double> figures = Medians(
+        {[&] { return search(100'000); }, [&] { return search(10'000); },
+         [&] { return Milliseconds([&] { Check(bare.Fetch(SEARCH) == 100'000, "The fetch found other rows"); }); },
+         fillTableWidget, addedMemory});
     Print("search_ms", figures[0]);
     Print("search_vs_bare_fetch", figures[0] / figures[2]);
     Print("search_vs_table_widget", figures[0] / figures[3]);
@@ -215,8 +219,9 @@ void CBench::MeasureSearch()
 
 void CBench::MeasureOpening()
 {
-    Sql(Counting(20'000) + "INSERT INTO ti_Item (ItemNum, Kind, ItemName, Description) "
-                           "SELECT 8000000 + n, n % 30, 'Stored item ' || n, 'What the database says of item ' || n FROM up");
+    Sql(Counting(20'000) +
+        "INSERT INTO ti_Item (ItemNum, Kind, ItemName, Description) "
+        "SELECT 8000000 + n, n % 30, 'Stored item ' || n, 'What the database says of item ' || n FROM up");
     std::string lines = ReadFile("localization/ti_Item.cfg");
     for (int n = 1; n <= 20'000; ++n)
         lines += Format("1\t%d\tLocal item %d\tWhat the file says of item %d\r\n", 8'000'000 + n, n, n);
@@ -282,8 +287,11 @@ void CBench::MeasureStart()
             Check(process.waitForFinished() && process.exitCode() == 0, "The program did not start");
         });
     };
-    const std::vector<double> times = Medians({[&] { return start(VORN_CLIENT, {"--deployment", m_sandbox.DeploymentPath()}); },
-                                               [&] { return start(VORN_EMPTY_WINDOW, {}); }});
+    const std::vector<double> times =
+        Medians({[&] {
+                     return start(VORN_CLIENT, {"--deployment", m_sandbox.DeploymentPath()});
+                 },
+                 [&] { return start(VORN_EMPTY_WINDOW, {}); }});
     Print("startup_ms", times[0]);
     Print("startup_vs_empty_window", times[0] / times[1]);
 }

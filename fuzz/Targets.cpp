@@ -79,7 +79,8 @@ void FuzzStream(std::string_view input)
 void FuzzGuildMark(std::string_view input)
 {
     if (const std::optional<GuildMarkBitmap> mark = CreateBitmapFromBMPData(AsBytes(input)))
-        Require(mark->width > 0 && mark->height > 0 && std::ssize(mark->pixels) == std::int64_t{mark->width} * mark->height,
+        Require(mark->width > 0 && mark->height > 0 &&
+                    std::ssize(mark->pixels) == std::int64_t{mark->width} * mark->height,
                 "A mark has as many pixels as it says.");
 }
 
@@ -114,7 +115,8 @@ std::vector<CSqlText> QueriesFor(std::size_t log, std::size_t kind, const std::s
     static const std::array<GameLog, 5> LOGS{ConnectionLog(), UserLog(), ItemLog(), GuildItemLog(), BlockAccountLog()};
     if (log == LOGS.size())
         return {BuildWhereClause({.accountName = typed, .source = {.name = typed}, .target = {.name = typed}})};
-    const LogConditions conditions{.account = typed, .character = typed, .tradePartner = typed, .guildName = typed, .adminAccount = typed};
+    const LogConditions conditions{
+        .account = typed, .character = typed, .tradePartner = typed, .guildName = typed, .adminAccount = typed};
     std::vector<bool> chosen(LOGS[log].kinds.size());
     chosen[kind % chosen.size()] = true;
     std::vector<CSqlText> queries;

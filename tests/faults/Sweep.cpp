@@ -139,7 +139,10 @@ Ui CRun::OpenTool(const QString& button)
 void CRun::Wait(const std::function<bool()>& condition)
 {
     const QDeadlineTimer patience(std::chrono::milliseconds(200));
-    const auto isInVain = [&] { return patience.hasExpired() && (HasFaultHit() || m_operatorName != "admin" || (m_trouble.interruption && m_stops >= m_trouble.atStop)); };
+    const auto isInVain = [&] {
+        return patience.hasExpired() &&
+               (HasFaultHit() || m_operatorName != "admin" || (m_trouble.interruption && m_stops >= m_trouble.atStop));
+    };
     if (!WaitFor([&] { return condition() || isInVain(); }) || !condition())
         throw std::runtime_error("The scenario waited in vain");
 }

@@ -13,8 +13,8 @@
 //    than both before and after the clean run (so let a scenario add before it deletes);
 //  - the tool opens again.
 //
-// It then interrupts the scenario under each of its boxes and dialogs in turn: the PreServer closes, or sends an unknown
-// message; the tool is opened again; Disconnect is pressed. There the sanitizers have the word.
+// It then interrupts the scenario under each of its boxes and dialogs in turn: the PreServer closes, or sends an
+// unknown message; the tool is opened again; Disconnect is pressed. There the sanitizers have the word.
 //
 // It also runs each scenario for the operators with fewer rights, and holds what they achieve against Rights.h.
 // In all these runs a scenario just ends where it cannot go on: at a disabled button, or a row that is not there.
