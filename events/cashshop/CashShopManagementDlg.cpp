@@ -43,8 +43,8 @@ CCashShopManagementDlg::CCashShopManagementDlg(IToolContext& context, QWidget* o
         .ApplyTo(this);
     resize(820, 800);
 
-    connect(m_currentGrid, &CGridCtrl::Clicked, this, &CCashShopManagementDlg::OnClickCurrentGrid);
-    connect(m_changedGrid, &CGridCtrl::Clicked, this, &CCashShopManagementDlg::OnClickChangedGrid);
+    WhenCellIsPressed(m_currentGrid, [this](int row, int column) { OnClickCurrentGrid(row, column); });
+    WhenCellIsPressed(m_changedGrid, [this](int row, int column) { OnClickChangedGrid(row, column); });
 }
 
 bool CCashShopManagementDlg::OnInitDialog()

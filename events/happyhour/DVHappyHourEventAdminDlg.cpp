@@ -59,10 +59,7 @@ CDVHappyHourEventAdminDlg::CDVHappyHourEventAdminDlg(IToolContext& context, QWid
         .ApplyTo(this);
     resize(1260, 760);
 
-    connect(m_grid, &CGridCtrl::RightClicked, this, [this](int row) {
-        ShowEventMenu(
-            row, [this] { OnInsertEvent(); }, [this] { OnUpdateEvent(); }, [this] { OnDeleteEvent(); });
-    });
+    OfferEventMenu([this] { OnInsertEvent(); }, [this] { OnUpdateEvent(); }, [this] { OnDeleteEvent(); });
 }
 
 QPushButton* CDVHappyHourEventAdminDlg::AdminButton(const QString& name, const char* text, std::function<void()> run)

@@ -16,10 +16,7 @@ CDVItemEventDlg::CDVItemEventDlg(IToolContext& context, QWidget* owner)
     resize(1260, 620);
     m_luckyServerGroup->setCurrentIndex(-1); // Which groups are reset is never left to a default.
 
-    connect(m_grid, &CGridCtrl::RightClicked, this, [this](int row) {
-        ShowEventMenu(
-            row, [this] { OnInsertEvent(); }, [this] { OnUpdateEvent(); }, [this] { OnDeleteEvent(); });
-    });
+    OfferEventMenu([this] { OnInsertEvent(); }, [this] { OnUpdateEvent(); }, [this] { OnDeleteEvent(); });
 }
 
 bool CDVItemEventDlg::OnInitDialog()

@@ -58,12 +58,12 @@ const EventMonsterRecord* CEventMonsterManagementDlg::GetSelectedEventMonster()
     return event;
 }
 
-void CEventMonsterManagementDlg::OnNMRClickGridEventMonster(int row)
+void CEventMonsterManagementDlg::OnNMRClickGridEventMonster(int row, int column)
 {
     if (CheckRight() && row != 0)
-        ShowRowMenu(row, {{"Add EventMonster", [this] { OnAddEventMonster(); }},
-                          {"Modify EventMonster", [this] { OnModifyEventMonster(); }},
-                          {"Delete EventMonster", [this] { OnDeleteEventMonster(); }}});
+        ShowRowMenu({row, column}, {{"Add EventMonster", [this] { OnAddEventMonster(); }},
+                                    {"Modify EventMonster", [this] { OnModifyEventMonster(); }},
+                                    {"Delete EventMonster", [this] { OnDeleteEventMonster(); }}});
 }
 
 void CEventMonsterManagementDlg::OnBnClickedAddEventMonster()

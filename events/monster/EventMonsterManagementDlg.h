@@ -14,7 +14,7 @@ private:
     bool OnInitDialog() override;
     void Reload() override { LoadEventMonsterFromDB_(); }
 
-    void OnNMRClickGridEventMonster(int row);
+    void OnNMRClickGridEventMonster(int row, int column);
     void OnBnClickedAddEventMonster();
     void OnAddEventMonster();
     void OnModifyEventMonster();

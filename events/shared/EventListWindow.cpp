@@ -21,9 +21,11 @@ bool CEventListWindow::CheckRight()
     return false;
 }
 
-void CEventListWindow::ShowRowMenu(int row, std::vector<MenuCommand> commands)
+void CEventListWindow::ShowRowMenu(CCellID cell, std::vector<MenuCommand> commands)
 {
-    m_grid->SelectRows(row);
+    // The focus stays in the clicked column, or a wide grid would scroll back to its first.
+    m_grid->SetSelectedRange({cell.row, 0, cell.row, m_grid->GetColumnCount() - 1});
+    m_grid->SetFocusCell(cell.row, std::max(cell.column, 0));
     // The login can end while the menu is open.
     for (MenuCommand& command : commands)
         command.run = [this, run = std::move(command.run)] {
@@ -33,12 +35,14 @@ void CEventListWindow::ShowRowMenu(int row, std::vector<MenuCommand> commands)
     ShowPopupMenu(this, commands);
 }
 
-void CEventListWindow::ShowEventMenu(int row, std::function<void()> insert, std::function<void()> update,
-                                     std::function<void()> remove)
+void CEventListWindow::OfferEventMenu(std::function<void()> insert, std::function<void()> update,
+                                      std::function<void()> remove)
 {
-    if (row == 0 || !CheckRight())
-        return;
-    if (row < 0)
-        return ShowRowMenu(row, {{"Insert", std::move(insert)}});
-    ShowRowMenu(row, {{"Insert", std::move(insert)}, {"Update", std::move(update)}, {"Delete", std::move(remove)}});
+    connect(m_grid, &CGridCtrl::RightClicked, this, [this, insert, update, remove](int row, int column) {
+        if (row == 0 || !CheckRight())
+            return;
+        if (row < 0)
+            return ShowRowMenu({}, {{"Insert", insert}});
+        ShowRowMenu({row, column}, {{"Insert", insert}, {"Update", update}, {"Delete", remove}});
+    });
 }

@@ -20,11 +20,10 @@ protected:
     /// True if the editor ended with OK and the operator still has the right.
     [[nodiscard]] bool RunEditor(CDialogBase& editor) { return editor.DoModal() && CheckRight(); }
 
-    /// Selects the row, and offers the commands.
-    void ShowRowMenu(int row, std::vector<MenuCommand> commands);
-    /// The answer to a right click: "Insert", and on an event's row also "Update" and "Delete".
-    void ShowEventMenu(int row, std::function<void()> insert, std::function<void()> update,
-                       std::function<void()> remove);
+    /// Selects the cell's row, and offers the commands.
+    void ShowRowMenu(CCellID cell, std::vector<MenuCommand> commands);
+    /// Answers right clicks with "Insert", and on an event's row also "Update" and "Delete".
+    void OfferEventMenu(std::function<void()> insert, std::function<void()> update, std::function<void()> remove);
 
     std::optional<std::int64_t> FocusedKey() const { return KeyOfRow(*m_grid, m_grid->GetFocusCell().row); }
 

@@ -1,6 +1,7 @@
 #include "events/shared/EventWidgets.h"
 
 #include <QScrollBar>
+#include <QShortcut>
 
 void InitFixedGrid(CDVGridCtrl& grid, const std::vector<const char*>& titles)
 {
@@ -23,6 +24,17 @@ void RefillInPlace(CGridCtrl& grid, const std::function<void()>& refill)
     refill();
     grid.ResetScrollBars();
     grid.verticalScrollBar()->setValue(position);
+}
+
+void WhenCellIsPressed(CGridCtrl* grid, const std::function<void(int row, int column)>& onPressed)
+{
+    QObject::connect(grid, &CGridCtrl::Clicked, grid, onPressed);
+    auto* space = new QShortcut(Qt::Key_Space, grid);
+    space->setContext(Qt::WidgetShortcut);
+    QObject::connect(space, &QShortcut::activated, grid, [grid, onPressed] {
+        const CCellID cell = grid->GetFocusCell();
+        onPressed(cell.row, cell.column);
+    });
 }
 
 std::optional<std::int64_t> KeyOfRow(const CGridCtrl& grid, int row)

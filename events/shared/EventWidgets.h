@@ -12,6 +12,9 @@ void MakeDisplayOnly(QWidget* field);
 /// Runs `refill`, and scrolls the grid back to where it stood.
 void RefillInPlace(CGridCtrl& grid, const std::function<void()>& refill);
 
+/// Calls the handler for a click, and for the space bar on the focused cell.
+void WhenCellIsPressed(CGridCtrl* grid, const std::function<void(int row, int column)>& onPressed);
+
 /// The data word of a row; nothing for the header, or the room below the rows.
 std::optional<std::int64_t> KeyOfRow(const CGridCtrl& grid, int row);
 

@@ -24,7 +24,7 @@ CWPShopManagementDlg::CWPShopManagementDlg(IToolContext& context, QWidget* owner
 
     m_grid->SetImageList(CGridCtrl::CheckImages());
     m_grid->CentreColumn(IS_SHOW_ITEM_COLUMN);
-    connect(m_grid, &CGridCtrl::Clicked, this, &CWPShopManagementDlg::OnClickGrid);
+    WhenCellIsPressed(m_grid, [this](int row, int column) { OnClickGrid(row, column); });
 }
 
 bool CWPShopManagementDlg::OnInitDialog()
@@ -80,6 +80,7 @@ void CWPShopManagementDlg::OnClickGrid(int row, int column)
         if (item.itemNum == *itemNum)
             item.IsShowItem = show;
     RefillInPlace(*m_grid, [this] { FillGrid(); });
+    m_grid->SetFocusCell(row, column);
 }
 
 void CWPShopManagementDlg::OnBnClickedUpdate()

@@ -39,6 +39,15 @@ TEST_F(EventTest, TheMenuOffersOnlyInsertBelowTheRows)
     EXPECT_THAT(Told(), ElementsAre("menu: Insert|Update|Delete", "menu: Insert"));
 }
 
+TEST_F(EventTest, ARightClickLeavesAWideGridWhereItIsScrolled)
+{
+    m_ui = Open("itemEventButton");
+    m_ui.RightClickCell("eventGrid", 1, 25);
+    EXPECT_THAT(Told(), SizeIs(1));
+    EXPECT_EQ(m_ui.Grid("eventGrid").GetSelectedRow(), 1);
+    EXPECT_GT(m_ui.Grid("eventGrid").columnAt(0), 0);
+}
+
 TEST_F(EventTest, ARightThatWasLostMeanwhileStopsTheChange)
 {
     m_ui = Open("eventMonsterButton");
