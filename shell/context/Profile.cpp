@@ -14,7 +14,7 @@ void CProfile::ReadProfileSettings()
     m_strAccountNameInput = settings.value("AccountNameInput").toString();
 }
 
-void CProfile::WriteProfileSettings() const
+bool CProfile::WriteProfileSettings() const
 {
     QSettings settings;
     settings.beginGroup("Configuration");
@@ -23,6 +23,8 @@ void CProfile::WriteProfileSettings() const
     settings.setValue("LocalizationDirectory", m_strLocalizationDirectory);
     settings.setValue("AccountNameInput", m_strAccountNameInput);
     settings.sync();
-    if (settings.status() != QSettings::NoError)
-        DebugOutPrintf("[Error] The profile cannot be written: %s\r\n", settings.fileName().toStdString());
+    if (settings.status() == QSettings::NoError)
+        return true;
+    DebugOutPrintf("[Error] The profile cannot be written: %s\r\n", settings.fileName().toStdString());
+    return false;
 }

@@ -7,7 +7,8 @@ class CProfile
 {
 public:
     void ReadProfileSettings();
-    void WriteProfileSettings() const;
+    /// False if they could not be stored.
+    bool WriteProfileSettings() const;
 
     QString m_strServerName;
     int m_nLanguageType = 0;

@@ -135,7 +135,8 @@ void CVornAdminToolDlg::OnBnClickedConnect()
         return EndDialog();
     connect(m_pPreServerSocket.get(), &CWinSocket::Closed, this,
             [this] { EndWithMessage("Socket closed by PreServer !!"); });
-    m_profile.WriteProfileSettings();
+    if (!m_profile.WriteProfileSettings())
+        Tell(this, "Can not save the profile settings !!");
 }
 
 void CVornAdminToolDlg::OnBnClickedDisconnect()

@@ -133,6 +133,16 @@ TEST_F(LoginWindowTest, RemembersTheServerGroupAndKeepsHiddenWindowsAlive)
     EXPECT_EQ(WaitForMessage(T_PM_CONNECT_ALIVE), Hex("03 17"));
 }
 
+TEST_F(LoginWindowTest, AProfileThatCannotBeSavedIsReportedAndStopsNoLogin)
+{
+    StartClient();
+    const QString file = QSettings().fileName();
+    QFile::remove(file);
+    ASSERT_TRUE(QDir().mkpath(file));
+    LogIn();
+    EXPECT_THAT(Told(), ElementsAre("Can not save the profile settings !!"));
+}
+
 TEST_F(LoginWindowTest, AGuardedToolIsReplacedOnlyWithTheRightPassword)
 {
     const Ui first = Open("userManagementButton");
