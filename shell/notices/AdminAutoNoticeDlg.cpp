@@ -49,7 +49,8 @@ bool CAdminAutoNoticeDlg::OnInitDialog()
     if (!notices)
         return fail("DBQueryLoadNoticeStringList error !!");
 
-    m_info = info.row.value_or(SADMIN_NOTICE_INFO{});
+    if (!info.rows.empty())
+        m_info = info.rows.front();
     ShowSettings();
     for (const SADMIN_NOTICE_STRING& notice : notices.rows)
         m_list->InsertItem({std::to_string(m_list->GetItemCount() + 1), notice.Text.String()});

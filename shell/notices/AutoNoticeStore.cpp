@@ -1,9 +1,9 @@
 #include "shell/notices/AutoNoticeStore.h"
 
-DbRow<SADMIN_NOTICE_INFO> LoadAutoNoticeInfo(CODBCStatement& db)
+DbRows<SADMIN_NOTICE_INFO> LoadAutoNoticeInfo(CODBCStatement& db)
 {
     return db.Call("{call dbo.vorn_Load_AdminAutoNoticeInfo}")
-        .Row<SADMIN_NOTICE_INFO>([](CDbColumns& bind, SADMIN_NOTICE_INFO& info) {
+        .Rows<SADMIN_NOTICE_INFO>([](CDbColumns& bind, SADMIN_NOTICE_INFO& info) {
             bind(info.UseFlag, info.LoopTime, info.IntervalTime, info.Text);
         });
 }

@@ -16,7 +16,8 @@ struct SADMIN_NOTICE_STRING
     FixedText<256> Text;
 };
 
-DbRow<SADMIN_NOTICE_INFO> LoadAutoNoticeInfo(CODBCStatement& db);
+/// The first row counts.
+DbRows<SADMIN_NOTICE_INFO> LoadAutoNoticeInfo(CODBCStatement& db);
 /// In the order of their indexes.
 DbRows<SADMIN_NOTICE_STRING> LoadAutoNoticeStrings(CODBCStatement& db);
 

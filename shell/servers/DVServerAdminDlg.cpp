@@ -135,6 +135,8 @@ void CDVServerAdminDlg::SendCommand(ByteSpan message)
         Tell(this, "Disconnected socket to PreServer !!");
 }
 
+// A reported name may lack its zero, or have rubbish behind it, so the commands copy its text and not its bytes.
+
 void CDVServerAdminDlg::OnSetLimitUserCount()
 {
     std::optional<SServerGroupRow> group = GetCommandableGroup(GetSelectedServerGroupName());
@@ -143,19 +145,20 @@ void CDVServerAdminDlg::OnSetLimitUserCount()
     CSetLimitUserCountDlg dialog(group->limit, this);
     // The lock that goes with the limit is the one that holds now, and not before the dialog.
     if (dialog.DoModal() && (group = GetCommandableGroup(group->name)))
-        SendCommand(EncodeMessage(MSG_PA_ADMIN_SET_DBSERVER_GROUP{group->name, dialog.GetLimit(), group->locked}));
+        SendCommand(
+            EncodeMessage(MSG_PA_ADMIN_SET_DBSERVER_GROUP{group->name.View(), dialog.GetLimit(), group->locked}));
 }
 
 void CDVServerAdminDlg::OnChangeLockCreateCharacter()
 {
     if (const auto group = GetCommandableGroup(GetSelectedServerGroupName()))
-        SendCommand(EncodeMessage(MSG_PA_ADMIN_SET_DBSERVER_GROUP{group->name, group->limit, !group->locked}));
+        SendCommand(EncodeMessage(MSG_PA_ADMIN_SET_DBSERVER_GROUP{group->name.View(), group->limit, !group->locked}));
 }
 
 void CDVServerAdminDlg::OnReloadInfluenceRate()
 {
     if (const auto group = GetCommandableGroup(GetSelectedServerGroupName()))
-        SendCommand(EncodeMessage(MSG_PA_ADMIN_RELOAD_INFLUENCERATE{group->name}));
+        SendCommand(EncodeMessage(MSG_PA_ADMIN_RELOAD_INFLUENCERATE{group->name.View()}));
 }
 
 void CDVServerAdminDlg::OnBnClickedSend()

@@ -122,6 +122,20 @@ TEST_F(ServerWindowTest, ChangesTheLimitAndTheLock)
         m_ui.RightClickCell("serverGrid", noMenu);
 }
 
+TEST_F(ServerWindowTest, SendsAReportedNameZeroFilled)
+{
+    OpenServers();
+    std::vector<std::uint8_t> report = Hex("0C B0  01 00 00 00  41 00 CC CC");
+    report.resize(6 + 84);
+    report[6 + 44] = SERVER_STATE_ABNORMAL;
+    m_sandbox.SendPayload("pre", report);
+    ASSERT_TRUE(WaitFor([this] { return m_ui.Rows("serverGrid").size() == 6; }));
+
+    Command(5, "Reload Influence Rate");
+    EXPECT_EQ(WaitForMessage(T_PA_ADMIN_RELOAD_INFLUENCERATE),
+              Hex("18 B0  41 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"));
+}
+
 TEST_F(ServerWindowTest, OthersThanAdministratorsSeeLittleAndCommandNothing)
 {
     OpenServers("gm");
