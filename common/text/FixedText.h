@@ -25,9 +25,6 @@ public:
     operator std::string_view() const { return View(); }
     bool IsEmpty() const { return m_bytes[0] == '\0'; }
 
-    /// For the database driver, which writes N bytes at the most.
-    char* Buffer() { return m_bytes.data(); }
-
     bool operator==(const FixedText& other) const { return View() == other.View(); }
 
 private:

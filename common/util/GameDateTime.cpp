@@ -130,6 +130,12 @@ std::strong_ordering GameDateTime::operator<=>(const GameDateTime& other) const
            std::tie(other.Year, other.Month, other.Day, other.Hour, other.Minute, other.Second);
 }
 
+GameDateTime WithoutSeconds(GameDateTime time)
+{
+    time.Second = 0;
+    return time;
+}
+
 void InitDaylightSavingFlag()
 {
     DaylightSavingFlag();

@@ -51,6 +51,8 @@ struct GameDateTime
 };
 static_assert(sizeof(GameDateTime) == 8);
 
+GameDateTime WithoutSeconds(GameDateTime time);
+
 void InitDaylightSavingFlag();
 std::string GetCurrentDateTimeString();
 std::string GetTimeSpanString(std::int64_t seconds);

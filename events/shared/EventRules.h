@@ -16,12 +16,6 @@ inline GameDateTime CombineDateAndTime(const GameDateTime& date, const GameDateT
     return {date.Year, date.Month, date.Day, time.Hour, time.Minute, time.Second};
 }
 
-inline GameDateTime WithoutSeconds(GameDateTime time)
-{
-    time.Second = 0;
-    return time;
-}
-
 /// The first record whose field has the value, or null.
 template <class Records, class Field>
 auto* FindRecord(Records& records, Field field, std::int64_t value)

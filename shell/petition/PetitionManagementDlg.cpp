@@ -16,19 +16,18 @@ CPetitionManagementDlg::CPetitionManagementDlg(IToolContext& context, QWidget* o
         Group("Immediate On/Off", Row{Button("onButton", "ON", [this] { OnBnClickedOn(); }),
                                       Button("offButton", "OFF", [this] { OnBnClickedOff(); })}),
         Group("Period Setting",
-              Column{Row{m_start, "~", m_end},
+              Column{Row{m_start, "~", m_end, Stretch{}},
                      Buttons{Button("applyButton", "Apply period setting", [this] { OnBnClickedApplyPeriod(); })}}),
         Stretch{},
         Buttons{CancelButton("Exit")},
     }
         .ApplyTo(this);
+    m_start->setFocus(); // On "ON", a stray Enter would switch the whole cluster.
 }
 
 void CPetitionManagementDlg::OnBnClickedApplyPeriod()
 {
-    MSG_PA_ADMIN_PETITION_SET_PERIOD period{.Start = m_start->Value(), .End = m_end->Value()};
-    period.Start.Second = period.End.Second = 0;
-    Send(period);
+    Send({.Start = WithoutSeconds(m_start->Value()), .End = WithoutSeconds(m_end->Value())});
 }
 
 void CPetitionManagementDlg::Send(const MSG_PA_ADMIN_PETITION_SET_PERIOD& message)

@@ -16,12 +16,6 @@ GameDateTime Shifted(GameDateTime time, int days, int hours = 0)
     return time;
 }
 
-GameDateTime WholeMinute(GameDateTime time)
-{
-    time.Second = 0;
-    return time;
-}
-
 bool HasValidOwner(const OutPostInfoRecord& outpost)
 {
     if (outpost.Influence == INFLUENCE_CARTHEN || outpost.Influence == INFLUENCE_OSWYN)
@@ -39,7 +33,7 @@ std::string InvalidTimeText(const GameDateTime& earliest, const GameDateTime& ti
 
 GameDateTime GetPairedWarTime(const GameDateTime& leadingWarTime, GameDateTime now)
 {
-    return Shifted(leadingWarTime, Shifted(leadingWarTime, -4, -1) < WholeMinute(now) ? 1 : -4);
+    return Shifted(leadingWarTime, Shifted(leadingWarTime, -4, -1) < WithoutSeconds(now) ? 1 : -4);
 }
 
 OutPostUpdate PlanOutPostUpdate(OutPostInfoRecord entered, std::span<const OutPostInfoRecord> stored,
@@ -63,7 +57,8 @@ OutPostUpdate PlanOutPostUpdate(OutPostInfoRecord entered, std::span<const OutPo
 
     OutPostInfoRecord paired = *found;
     paired.NextWarTime = GetPairedWarTime(entered.NextWarTime, now);
-    if (paired.NextWarTime < WholeMinute(now))
-        return {Format("%d OutPost Map %s", PAIRED_OUTPOST_MAP, InvalidTimeText(WholeMinute(now), paired.NextWarTime))};
+    if (paired.NextWarTime < WithoutSeconds(now))
+        return {
+            Format("%d OutPost Map %s", PAIRED_OUTPOST_MAP, InvalidTimeText(WithoutSeconds(now), paired.NextWarTime))};
     return {.paired = paired, .outpost = entered};
 }

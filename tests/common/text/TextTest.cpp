@@ -20,9 +20,9 @@ TEST(CodePage, RefusesWhatItCannotHoldAndSplitsNoCharacter)
               "\x8C\x41"
               "a"); // The first A is half of a character.
 
-    NameText unterminated;
-    std::fill_n(unterminated.Buffer(), 20, 'x');
-    EXPECT_THAT(unterminated.String(), SizeIs(20));
+    std::array<char, 20> unterminated{};
+    unterminated.fill('x');
+    EXPECT_THAT(std::bit_cast<NameText>(unterminated).String(), SizeIs(20));
 }
 
 TEST(Format, KeepsEveryBitOfANumber)
