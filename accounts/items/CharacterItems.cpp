@@ -1,6 +1,5 @@
 #include "accounts/items/CharacterItems.h"
 
-#include "common/db/ItemRules.h"
 #include "common/text/GameTexts.h"
 #include "common/util/WholePart.h"
 
@@ -21,15 +20,6 @@ std::string RareText(const RareMap& rares, std::int32_t code)
 std::string WearText(std::uint8_t wear)
 {
     return wear == 0 ? "Not equipped" : wear == 1 ? "Equip" : std::to_string(wear);
-}
-
-std::string PositionText(const CharacterItemRecord& item)
-{
-    if (item.ItemStorage == 1)
-        return "Storage";
-    if (item.ItemStorage == 2)
-        return "Guild Storage";
-    return item.ItemWindowIndex == HIDDEN_WINDOW_INDEX ? "Hidden" : std::to_string(item.ItemWindowIndex);
 }
 
 } // namespace
@@ -103,7 +93,7 @@ std::vector<std::string> GetItemRow(const CharacterItemRecord& item, std::size_t
             RareText(rares, item.SuffixCodeNum),
             to_string(item.NumOfEnchants),
             WearText(item.Wear),
-            PositionText(item),
+            GetPositionText(item),
             to_string(item.CurrentCount),
             to_string(item.EffectItemNum),
             to_string(item.ShapeItemNum),

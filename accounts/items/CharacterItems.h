@@ -1,12 +1,11 @@
 #pragma once
 
 #include "accounts/user/UserStore.h"
+#include "common/db/ItemRules.h"
 
 // The rules of a character's item list.
 
 inline constexpr std::int32_t SPI_ITEM_NUM = 7000022;
-/// The place of an item that is fitted in a partner.
-inline constexpr std::int32_t HIDDEN_WINDOW_INDEX = 98;
 
 using CharacterItems = std::vector<CharacterItemRecord>;
 /// They point into an item map.

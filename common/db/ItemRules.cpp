@@ -107,3 +107,12 @@ std::string GetEnchantCardText(const ItemInfoRecord& card)
 {
     return TextWithEffects(card.ItemName, card.ItemNum, card);
 }
+
+std::string GetPositionText(const CharacterItemRecord& item)
+{
+    if (item.ItemStorage == 1)
+        return "Storage";
+    if (item.ItemStorage == 2)
+        return "Guild Storage";
+    return item.ItemWindowIndex == HIDDEN_WINDOW_INDEX ? "Hidden" : std::to_string(item.ItemWindowIndex);
+}

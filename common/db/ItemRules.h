@@ -51,3 +51,8 @@ std::vector<const RareItemInfoRecord*> GetRareOptions(const RareMap& rares, Rare
 // As lists offer them: "Keen(1)    [DES_MINATTACK_01(0.05), DES_MAXATTACK_01(0.05)]".
 std::string GetRareOptionText(const RareItemInfoRecord& rare);
 std::string GetEnchantCardText(const ItemInfoRecord& card);
+
+/// The place of an item that is fitted in a partner.
+inline constexpr std::int32_t HIDDEN_WINDOW_INDEX = 98;
+/// The storage that holds the item, or else its place in the inventory.
+std::string GetPositionText(const CharacterItemRecord& item);

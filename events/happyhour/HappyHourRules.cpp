@@ -2,6 +2,7 @@
 
 #include "common/text/Format.h"
 #include "common/text/GameTexts.h"
+#include "common/util/Calendar.h"
 #include "events/shared/EventRules.h"
 
 const std::array<HappyHourRate, HAPPY_HOUR_RATE_COUNT> HAPPY_HOUR_RATES{{
@@ -120,8 +121,7 @@ const char* CheckPCBangRates(const SHAPPY_HOUR_EVENT& event)
 
 const char* GetDayOfWeekString(int dayOfWeek)
 {
-    constexpr std::array DAYS{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-    return dayOfWeek >= 0 && dayOfWeek < DAYS_PER_WEEK ? DAYS[dayOfWeek] : "FALSE";
+    return dayOfWeek >= 0 && dayOfWeek < DAYS_PER_WEEK ? WEEKDAY_NAMES[dayOfWeek] : "FALSE";
 }
 
 std::vector<const char*> GetHappyHourTitles()

@@ -1,5 +1,6 @@
 #include "war/declaration/DeclarationOfWar.h"
 
+#include "common/util/Calendar.h"
 #include "war/WarTexts.h"
 
 CDeclarationOfWar::CDeclarationOfWar(CODBCStatement& db, const IToolContext& context, QWidget* owner)

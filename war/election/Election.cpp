@@ -2,15 +2,13 @@
 
 #include "common/text/Format.h"
 #include "common/text/GameTexts.h"
-
-#include <QDate>
+#include "common/util/Calendar.h"
 
 SPOLL_DATE DerivePollDate(const GameDateTime& election)
 {
     // By the calendar: in seconds, summer time could carry an election near midnight into another day.
     const auto daysBefore = [&](int days, int hour, int minute, int second) {
-        const QDate date = QDate(election.Year, election.Month, election.Day).addDays(-days);
-        return GameDateTime(date.year(), date.month(), date.day(), hour, minute, second);
+        return AddDays({election.Year, election.Month, election.Day, hour, minute, second}, -days);
     };
     return {daysBefore(6, 0, 0, 1), daysBefore(4, 23, 59, 59), daysBefore(3, 0, 0, 1), daysBefore(1, 23, 59, 59),
             election};

@@ -99,14 +99,14 @@ void CDVGuildAdminDlg::OnBnClickedEditGuild()
 {
     if (!IsValidGuildUID(m_guild.GuildUID))
         return Tell(this, "Guild information is invalid !!\n First, search guild.");
-    if (!CheckPermission())
+    if (!CheckPermission(this, Context()))
         return;
     CEditGuildDlg editor(m_guild, Context().IsAdministrator(), *this);
     if (!editor.DoModal())
         return;
     const SGUILD_INFO& edited = editor.GetGuild();
     const bool changed = edited.GuildName != m_guild.GuildName || edited.MarkState != m_guild.MarkState;
-    if (changed && CheckPermission() && UpdateGuild2DB_(edited))
+    if (changed && CheckPermission(this, Context()) && UpdateGuild2DB_(edited))
         SearchAgain();
 }
 
@@ -114,11 +114,6 @@ void CDVGuildAdminDlg::OnBnClickedMarkRecognition()
 {
     if (CGuildMarkRecognitionDlg(m_db, Context(), this).DoModal() && IsValidGuildUID(m_guild.GuildUID))
         SearchAgain();
-}
-
-bool CDVGuildAdminDlg::CheckPermission()
-{
-    return Context().IsAdministrator() || Refuse(this, NO_PERMISSION);
 }
 
 void CDVGuildAdminDlg::ClearGuild()

@@ -21,7 +21,6 @@ private:
     void OnBnClickedSearchUID();
     void OnBnClickedEditGuild();
     void OnBnClickedMarkRecognition();
-    bool CheckPermission();
 
     void ClearGuild();
     void Search(const GuildNameText& name, std::uint32_t guildUid);

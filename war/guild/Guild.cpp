@@ -1,5 +1,6 @@
 #include "war/guild/Guild.h"
 
+#include "common/db/ItemRules.h"
 #include "common/text/Format.h"
 #include "common/text/GameTexts.h"
 
@@ -10,16 +11,6 @@ std::string GetRareText(std::int32_t code, const RareMap& rares)
 {
     const auto rare = rares.find(code);
     return Format("%s(%d)", code == 0 ? "" : rare == rares.end() ? "Unknown" : rare->second.RareName.View(), code);
-}
-
-std::string GetPositionText(const CharacterItemRecord& item)
-{
-    constexpr std::int32_t HIDDEN_WINDOW_INDEX = 98;
-    if (item.ItemStorage == 1)
-        return "Storage";
-    if (item.ItemStorage == 2)
-        return "Guild Storage";
-    return item.ItemWindowIndex == HIDDEN_WINDOW_INDEX ? "Hidden" : std::to_string(item.ItemWindowIndex);
 }
 
 } // namespace

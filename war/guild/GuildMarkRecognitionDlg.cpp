@@ -63,8 +63,8 @@ void CGuildMarkRecognitionDlg::OnGridClicked(int row, int column)
 {
     if (column != TICK_COLUMN || row < 0)
         return;
-    if (!m_context.IsAdministrator())
-        return Tell(this, NO_PERMISSION);
+    if (!CheckPermission(this, m_context))
+        return;
     if (std::optional<CGridCell> cell = m_grid->GetCell(row, TICK_COLUMN))
         return cell->SetImage(Toggled(cell->GetImage()));
 
@@ -81,8 +81,8 @@ void CGuildMarkRecognitionDlg::OnOK()
     {
         if (!AskOkCancel(this, Format("Will you accept %d selected brigade mark?", guilds.size())))
             return;
-        if (!m_context.IsAdministrator())
-            return Tell(this, NO_PERMISSION);
+        if (!CheckPermission(this, m_context))
+            return;
         if (!std::ranges::all_of(guilds, [this](std::uint32_t guildUid) { return DBAcceptMark(guildUid); }))
             Tell(this, "DB Execute Error !!(CGuildMarkRecognitionDlg::DBAcceptMark)");
     }

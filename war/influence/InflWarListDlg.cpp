@@ -46,7 +46,7 @@ bool CInflWarListDlg::ConfirmReset(const char* what)
                                "  IMServer and FieldServer is shutdowned?",
                                what)))
         return false;
-    return m_context.IsAdministrator() || Refuse(this, NO_PERMISSION);
+    return CheckPermission(this, m_context);
 }
 
 void CInflWarListDlg::DBInitAllInflWarData_()

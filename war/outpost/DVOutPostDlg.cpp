@@ -51,7 +51,7 @@ void CDVOutPostDlg::OnBnClickedSelect()
 
 void CDVOutPostDlg::OnBnClickedUpdate()
 {
-    if (!CheckPermission())
+    if (!CheckPermission(this, Context()))
         return;
     // Without the whole list the paired outpost would be missed.
     if (!m_loaded)
@@ -61,7 +61,7 @@ void CDVOutPostDlg::OnBnClickedUpdate()
         !m_nextWarTimeFlag->Read(entered.NextWarTimeFlag) || !m_influence->Read(entered.Influence) ||
         !m_guild->Read(entered.GuildUID))
         return;
-    if (!AskOkCancel(this, RESTART_REMINDER) || !CheckPermission())
+    if (!AskOkCancel(this, RESTART_REMINDER) || !CheckPermission(this, Context()))
         return;
 
     const OutPostUpdate change = PlanOutPostUpdate(entered, m_outposts, Context().Now());
@@ -72,11 +72,6 @@ void CDVOutPostDlg::OnBnClickedUpdate()
     if (!StoreOutPost(m_db, change.outpost))
         return Tell(this, "OutPost update error !!");
     LoadOutPostInfo();
-}
-
-bool CDVOutPostDlg::CheckPermission()
-{
-    return Context().IsAdministrator() || Refuse(this, NO_PERMISSION);
 }
 
 void CDVOutPostDlg::InitOutPostGrid()

@@ -15,7 +15,6 @@ private:
 
     void OnBnClickedSelect();
     void OnBnClickedUpdate();
-    bool CheckPermission();
 
     void InitOutPostGrid();
     void LoadOutPostInfo();

@@ -87,8 +87,8 @@ void CDlgSetInfluenceRate::Save()
         return Tell(this, NOT_LOADED);
     if (!AskOkCancel(this, "Do you want to save changed things?"))
         return;
-    if (!m_context.IsAdministrator())
-        return Tell(this, NO_PERMISSION);
+    if (!CheckPermission(this, m_context))
+        return;
     UpdateDataInfluenceRate();
     if (!DB_UpdateInfluenceRateList())
         Tell(this, "this->DB_UpdateInfluenceRateList error !! ");

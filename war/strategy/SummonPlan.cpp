@@ -1,6 +1,6 @@
 #include "war/strategy/SummonPlan.h"
 
-#include <QDate>
+#include <algorithm>
 
 namespace
 {
@@ -40,11 +40,6 @@ std::vector<GameDateTime> DrawTimes(const SRENEWAL_STRATEGYPOINT_SUMMON_TIME& da
 }
 
 } // namespace
-
-int GetDayOfWeek(const GameDateTime& date)
-{
-    return QDate(date.Year, date.Month, date.Day).dayOfWeek() % 7;
-}
 
 int GetCountLimit(std::span<const SSTRATEGYPOINT_MAP_INFLUENCE> maps)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/text/FixedText.h"
-#include "common/util/GameDateTime.h"
+#include "common/util/Calendar.h"
 
 #include <functional>
 #include <span>
@@ -39,8 +39,6 @@ using SummonWeek = std::array<SRENEWAL_STRATEGYPOINT_SUMMON_TIME, 7>; ///< From 
 /// Gives at least 15 random bits with each call.
 using RandomSource = std::function<std::uint32_t()>;
 
-/// 0 is Sunday.
-int GetDayOfWeek(const GameDateTime& date);
 /// A nation gets no more summons in a day than either nation has maps.
 int GetCountLimit(std::span<const SSTRATEGYPOINT_MAP_INFLUENCE> maps);
 
