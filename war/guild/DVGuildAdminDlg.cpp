@@ -128,7 +128,7 @@ void CDVGuildAdminDlg::Search(const GuildNameText& name, std::uint32_t guildUid)
 {
     const CWaitCursor wait;
     if (!DBGetGuildInfo(name, guildUid))
-        return Tell(this, "Corresponding guild does not exist !!");
+        return;
     GetGuildMembers();
     GetGuildItems();
 }
@@ -141,11 +141,13 @@ void CDVGuildAdminDlg::SearchAgain()
 
 bool CDVGuildAdminDlg::DBGetGuildInfo(const GuildNameText& name, std::uint32_t guildUid)
 {
+    constexpr const char* NOT_FOUND = "Corresponding guild does not exist !!";
     if (name.IsEmpty() && !IsValidGuildUID(guildUid))
-        return false;
+        return Refuse(m_uid, NOT_FOUND);
     auto loaded = LoadGuild(m_db, name, guildUid);
     if (!loaded || !loaded.row)
-        return false;
+        return Refuse(name.IsEmpty() ? static_cast<QWidget*>(m_uid) : m_name,
+                      loaded ? NOT_FOUND : "DB Execute Error !!(CDVGuildAdminDlg::DBGetGuildInfo)");
     m_guild = std::move(*loaded.row);
     FillInfoGrid();
     return true;
@@ -155,7 +157,7 @@ void CDVGuildAdminDlg::GetGuildMembers()
 {
     const auto loaded = LoadGuildMembers(m_db, m_guild.GuildUID);
     if (!loaded)
-        return;
+        return Tell(this, "DB Execute Error !!(CDVGuildAdminDlg::GetGuildMembers)");
     for (const GuildMember& member : loaded.rows)
         m_memberGrid->AppendRow(GetGuildMemberTexts(m_memberGrid->GetRowCount(), member));
     m_memberGrid->AutoSizeAll();

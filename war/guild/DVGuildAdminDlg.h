@@ -25,6 +25,7 @@ private:
     void ClearGuild();
     void Search(const GuildNameText& name, std::uint32_t guildUid);
     void SearchAgain();
+    /// False, after a report, if there is no such guild or the database cannot say.
     bool DBGetGuildInfo(const GuildNameText& name, std::uint32_t guildUid);
     void GetGuildMembers();
     void GetGuildItems();

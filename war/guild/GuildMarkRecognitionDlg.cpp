@@ -45,7 +45,7 @@ void CGuildMarkRecognitionDlg::DBLoadWaitingMarks()
 {
     const auto loaded = LoadWaitingMarks(m_db);
     if (!loaded)
-        return;
+        return Tell(this, "DB Execute Error !!(CGuildMarkRecognitionDlg::DBLoadWaitingMarks)");
     std::vector<QIcon> images = CGridCtrl::CheckImages();
     for (const SGUILD_MARK_WAITING& mark : loaded.rows)
     {

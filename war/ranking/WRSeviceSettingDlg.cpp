@@ -79,6 +79,7 @@ bool CWRSeviceSettingDlg::OnInitDialog()
     if (service.row && service.row->IsRegistered())
     {
         m_service = *service.row;
+        m_storedServiceUid = m_service.ServiceUID;
         m_serviceUid->SetText(std::to_string(m_service.ServiceUID));
         m_serviceName->SetText(m_service.ServiceName);
     }
@@ -114,6 +115,7 @@ void CWRSeviceSettingDlg::OnBnClickedUpdateService()
     if (!m_owner.DBQ_UpdateSelfServiceInfo(service))
         return Tell(this, "DBQ_UpdateSelfServiceInfo# fail !!");
     m_service = service;
+    m_storedServiceUid = service.ServiceUID;
     Tell(this, "Success to update SelfServiceInfo !!");
 }
 
@@ -149,7 +151,7 @@ void CWRSeviceSettingDlg::OnBnClickedDeleteServerGroup()
         return;
     if (m_group.ServerGroupID <= 0)
         return Tell(this, "You have to register ServerGroupInfo !!");
-    if (!m_owner.DBQ_DeleteServerGroupInfo(m_serviceUid->text().toInt(), m_group.ServerGroupID))
+    if (!m_owner.DBQ_DeleteServerGroupInfo(m_storedServiceUid, m_group.ServerGroupID))
         return Tell(this, "DBQ_DeleteServerGroupInfo fail !!");
     m_group = {};
     m_groupId->SetText("");

@@ -28,6 +28,9 @@ private:
     // As they are stored; cleared while they are not registered.
     SWRK_SERVICE_INFO m_service;
     SWRK_SERVER_GROUP_INFO m_group;
+    /// The number under which our rankers stand, also once the service is deleted; 0 if none is known. The number that
+    /// is offered to an unregistered service may be another's, whose rankers are not ours to delete.
+    std::int32_t m_storedServiceUid = 0;
 
     CTextField* m_serviceUid = new CTextField("serviceUidEdit");
     CTextField* m_serviceName = new CTextField("serviceNameEdit");

@@ -142,10 +142,14 @@ CWRankingManagement::Registration CWRankingManagement::LoadRegistration(const ch
         return Registration{Format("Can't %s !!, You have to register this %s to WorldRankingServer.", action, what)};
     };
     const auto service = DBQ_LoadSelfServiceInfo();
-    if (!service || !service.row || !service.row->IsRegistered())
+    if (!service)
+        return {"DB Execute Error !!(CWRankingManagement::DBQ_LoadSelfServiceInfo)"};
+    if (!service.row || !service.row->IsRegistered())
         return unregistered("Service");
     const auto group = DBQ_LoadServerGroupInfo();
-    if (!group || !group.row || !group.row->IsRegistered())
+    if (!group)
+        return {"DB Execute Error !!(CWRankingManagement::DBQ_LoadServerGroupInfo)"};
+    if (!group.row || !group.row->IsRegistered())
         return unregistered("ServerGroup");
     return {.serviceUid = service.row->ServiceUID, .group = *group.row};
 }

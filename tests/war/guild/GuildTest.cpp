@@ -77,6 +77,21 @@ TEST_F(GuildTest, ASearchThatFindsNothingLeavesNoGuildToEdit)
     }
 }
 
+TEST_F(GuildTest, AFailedLoadIsNotTakenForAnEmptyResult)
+{
+    Search("guildUidEdit", "1");
+    for (const char* load : {"vorn_PROCEDURE_080827_0017", "vorn_PROCEDURE_080827_0019"})
+    {
+        FailCall(load);
+        Search("guildUidEdit", "1");
+        EXPECT_THAT(Told(), ElementsAre(StartsWith("DB Execute Error !!"))) << load;
+    }
+    FailCall("vorn_PROCEDURE_080827_0054");
+    OnNextDialog([](Ui marks) { marks.Click("cancelButton"); });
+    m_ui.Click("markRecognitionButton");
+    EXPECT_THAT(Told(), ElementsAre("DB Execute Error !!(CGuildMarkRecognitionDlg::DBLoadWaitingMarks)"));
+}
+
 TEST_F(GuildTest, RenamesAGuildToAFreeName)
 {
     Search("guildUidEdit", "1");

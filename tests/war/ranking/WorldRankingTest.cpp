@@ -141,6 +141,29 @@ TEST_F(WorldRankingTest, RegistersAndWithdrawsOnTheChosenServer)
                                      "vorn_wrk_delete_selfServiceInfo()"));
 }
 
+TEST_F(WorldRankingTest, AGroupWithoutAServiceDeletesNobodysRankers)
+{
+    Sql("INSERT INTO td_WrkServerGroup VALUES (61, 'First')");
+    OpenRanking();
+    In("serviceSettingButton", [this](Ui ui) {
+        ForgetCalls();
+        ui.Click("deleteGroupButton");
+    });
+    EXPECT_THAT(Told(), ElementsAre("Success to delete ServerGroupInfo !!"));
+    EXPECT_THAT(Calls(), ElementsAre("vorn_wrk_delete_ServerGroupInfo_forWRK()"));
+}
+
+TEST_F(WorldRankingTest, AFailedLoadIsNotTakenForAMissingRegistration)
+{
+    Register();
+    OpenRanking();
+    for (const char* load : {"vorn_wrk_load_selfServiceInfo", "vorn_wrk_load_ServerGroupInfo_forWRK"})
+    {
+        FailCall(load);
+        EXPECT_THAT(Steps({"arrangeButton"}), ElementsAre(StartsWith("DB Execute Error !!"))) << load;
+    }
+}
+
 TEST_F(WorldRankingTest, RefusesWhatCannotBeRegistered)
 {
     Register();
