@@ -3,6 +3,8 @@
 #include "war/WarTexts.h"
 #include "war/guild/GuildMarkCell.h"
 
+#include <QShortcut>
+
 namespace
 {
 
@@ -26,6 +28,8 @@ CGuildMarkRecognitionDlg::CGuildMarkRecognitionDlg(CODBCStatement& db, const ITo
     Column{m_grid, Buttons{OkButton(), CancelButton()}}.ApplyTo(this);
     resize(520, 420);
     connect(m_grid, &CGridCtrl::Clicked, this, &CGuildMarkRecognitionDlg::OnGridClicked);
+    const auto tickFocusRow = [this] { OnGridClicked(m_grid->GetFocusCell().row, TICK_COLUMN); };
+    new QShortcut(Qt::Key_Space, m_grid, tickFocusRow, Qt::WidgetShortcut);
 }
 
 bool CGuildMarkRecognitionDlg::OnInitDialog()
