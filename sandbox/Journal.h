@@ -15,6 +15,7 @@ struct Fault
         Fail,
         FailAfterRows,
         DropConnection,
+        NoResult, ///< The call ends without an error, and without a result.
     };
 
     std::string procedure; ///< Empty: whichever is called.

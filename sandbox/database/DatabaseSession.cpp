@@ -85,8 +85,10 @@ void DatabaseSession::Call(const tds::RpcRequest& rpc, tds::ReplyWriter& reply)
         Row values;
         for (const Argument& argument : rpc.arguments)
             values.push_back(argument.value);
-        const Outcome outcome = m_world.Call(*m_database, rpc.procedure, values, !fault);
-        if (fault)
+        Outcome outcome = m_world.Call(*m_database, rpc.procedure, values, !fault);
+        if (fault && fault->kind == Fault::NoResult)
+            outcome.results.clear();
+        else if (fault)
         {
             if (fault->kind == Fault::FailAfterRows && !outcome.results.empty())
                 reply.Rows(outcome.results.front(), fault->rows);
