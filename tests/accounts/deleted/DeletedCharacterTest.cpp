@@ -63,3 +63,19 @@ TEST_F(DeletedCharacterTest, OnlyWhatSucceededIsLogged)
         ElementsAre("vorn_log_insert_user_game_start_end(tinyint 28, int 106, smallint 0, smallint 0, smallint 0, "
                     "smallint 0, 'Soot', int 13, 'carl', int 0, bigint 0, int 0, int 0)"));
 }
+
+TEST_F(DeletedCharacterTest, ACallWithoutAnAnswerIsAFailure)
+{
+    Sql(ADD_DELETED_CHARACTERS);
+    OpenCinder();
+    FailCall("vorn_LiveDeletedCharacter", Fault::NoResult);
+    Command("Ember", "Restore deleted character");
+    EXPECT_THAT(Told(), ElementsAre("DB Execute Error !!(LiveDeletedCharacter)", UNBLOCK));
+
+    FailCall("vorn_admin_DeleteDeletedCharacter", Fault::NoResult);
+    Answer({true});
+    Command("Soot", "Permanently delete character");
+    EXPECT_THAT(Told(),
+                ElementsAre(StartsWith("Are you sure"), "Delete character error !!, DB Execute Error", UNBLOCK));
+    EXPECT_THAT(Calls(), testing::Not(Contains(testing::HasSubstr("vorn_log_"))));
+}
