@@ -2,6 +2,9 @@
 
 #include "accounts/user/CharacterTable.h"
 
+#include <QGroupBox>
+#include <QSplitter>
+
 CDVUserAdminDlg::CDVUserAdminDlg(IToolContext& context, QWidget* owner)
     : CToolWindow("Dravel User Manager Tool", context, owner)
 {
@@ -12,6 +15,14 @@ CDVUserAdminDlg::CDVUserAdminDlg(IToolContext& context, QWidget* owner)
     const auto character = [this](std::size_t slot) -> std::vector<LayoutItem> {
         return {m_slots[slot].label, Row{m_slots[slot].field, m_slots[slot].load}};
     };
+
+    // The character table starts wide enough for its values. Room that is gained goes to the items' many columns.
+    auto* tables = new QSplitter;
+    tables->addWidget(Group("User Information(DB)", Column{m_userInfoGrid}));
+    tables->addWidget(Group("User Item List", Column{m_itemGrid}));
+    tables->setChildrenCollapsible(false);
+    tables->setStretchFactor(1, 1);
+    tables->setSizes({fontMetrics().averageCharWidth() * 90, 1});
 
     Column{
         Row{m_searchText, m_searchKind, AsDefault(Button("searchButton", "Search", [this] { OnBnClickedSearch(); }))},
@@ -28,8 +39,7 @@ CDVUserAdminDlg::CDVUserAdminDlg(IToolContext& context, QWidget* owner)
                                        [this] { OnBnClickedDeletedCharacter(); })}}}),
             Share(1, Form{character(0), character(1), character(2)}),
         },
-        Share(1, Row{Share(1, Group("User Information(DB)", Column{m_userInfoGrid})),
-                     Share(2, Group("User Item List", Column{m_itemGrid}))}),
+        Share(1, tables),
         Row{command("editAccountButton", "Edit Account", &Commands::editAccount, [this] { OnBnClickedEditAccount(); }),
             command("editCharacterButton", "Edit Character", &Commands::editCharacter,
                     [this] { OnBnClickedEditCharacter(); }),
@@ -208,6 +218,19 @@ void CDVUserAdminDlg::LoadCharacterInfo(const NameText& characterName)
     m_character = *loaded.row;
     FillUserInfoGrid(m_character);
     RequestAccountInfo(m_character.CharacterName);
+}
+
+bool CDVUserAdminDlg::ReloadCharacter()
+{
+    const CWaitCursor wait;
+    const std::uint32_t shown = m_character.UniqueNumber;
+    LoadCharacterInfo(m_characterName);
+    UpdateButtonStates();
+    if (m_character.UniqueNumber == shown && IsShownAccount(m_character.AccountName))
+        return true;
+    if (IsCharacterLoaded())
+        Tell(this, "This name now belongs to another character. Search again !!");
+    return false;
 }
 
 void CDVUserAdminDlg::FillUserInfoGrid(const SCHARACTER& character)

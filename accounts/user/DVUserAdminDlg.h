@@ -5,6 +5,8 @@
 #include "shell/context/ToolWindow.h"
 #include "shell/widgets/DVGridCtrl.h"
 
+#include <span>
+
 /// User management: finds an account, shows its live state and its characters, and opens the editors.
 class CDVUserAdminDlg : public CToolWindow
 {
@@ -71,7 +73,10 @@ private:
     CharacterItemRecord GetSelectedItemRecord(int row) const;
     ItemOwner GetItemOwner() const;
     bool CheckItemCommandAllowed();
-    bool CheckItemsCurrent();
+    /// All that the character holds now, by which the chosen records are brought up to date. Nothing, and the operator
+    /// is told, if that failed or one of them is gone. The list may be older than the block, so no change starts from
+    /// it.
+    std::optional<CharacterItems> ReloadChosenItems(std::span<CharacterItemRecord> chosen);
 
     template <class Record>
     void SendOrTell(const Record& message)
@@ -89,6 +94,9 @@ private:
     void Search();
     void SearchAccountAndCharacters(const std::string& text, SearchKind kind);
     void LoadCharacterInfo(const NameText& characterName);
+    /// Before any change: the player may have played on since the load. False, and the operator is told, unless the
+    /// name is still that of the same character of the shown account.
+    bool ReloadCharacter();
     void FillUserInfoGrid(const SCHARACTER& character);
     void GetInfluenceLeaderCharacterInfo(std::uint8_t influence);
 
@@ -112,8 +120,7 @@ private:
     NameText m_characterName;
     SCHARACTER m_character;
     InfluenceLeaders m_leaders;
-    CharacterItems m_items;      ///< A row's data word is its index here.
-    bool m_itemsCurrent = false; ///< False after a failed load: what is shown then must not be written back.
+    CharacterItems m_items; ///< A row's data word is its index here.
     const EditContext m_edit{Context(), m_db, m_tables, m_state};
 
     CTextField* m_searchText = new CTextField("searchEdit");

@@ -70,7 +70,7 @@ void CDVUserAdminDlg::OnBnClickedEditArmorCollection()
 
 void CDVUserAdminDlg::OnBnClickedEditCharacter()
 {
-    if (!IsCharacterLoaded())
+    if (!IsCharacterLoaded() || !ReloadCharacter())
         return;
     CCharacterInfoDlg editor(m_character, m_leaders, m_edit, this);
     const bool saved = editor.DoModal() && m_edit.RequireEditRight(this, "Now, you can't update Character !! Retry") &&

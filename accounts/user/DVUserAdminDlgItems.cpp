@@ -24,13 +24,11 @@ void CDVUserAdminDlg::InitItemGrid()
     for (const int column : {2, 4, 5, 7, 10, 11, 12, 13})
         m_itemGrid->SetColumnCompare(column, CGridCtrl::CompareText);
     m_items.clear();
-    m_itemsCurrent = false;
 }
 
 void CDVUserAdminDlg::LoadCharacterItems(const NameText& characterName)
 {
     const CWaitCursor wait;
-    m_itemsCurrent = false;
     auto loaded = LoadItems(m_db, characterName, m_tables.items);
     if (!loaded)
         return Tell(this, "Error");
@@ -46,7 +44,6 @@ void CDVUserAdminDlg::LoadCharacterItems(const NameText& characterName)
         AddItemGridRow(index);
     }
     m_itemGrid->AutoSizeAll();
-    m_itemsCurrent = counted;
     if (!counted)
         Tell(this, "Error : Get Enchant Count");
 }
@@ -90,10 +87,13 @@ void CDVUserAdminDlg::OnNMDblclkGridItemList(int row)
 {
     if (row < 1 || !IsCharacterLoaded())
         return;
-    const CharacterItemRecord item = GetSelectedItemRecord(row);
-    if (IsPartnerItem(item.ItemNum) && m_edit.RequireEditRight(this, BLOCK_FIRST) && CheckItemsCurrent())
+    CharacterItemRecord item = GetSelectedItemRecord(row);
+    if (IsPartnerItem(item.ItemNum) && m_edit.RequireEditRight(this, BLOCK_FIRST))
     {
-        CPartnerDlg editor(item.UniqueNumber, GetItemOwner(), m_items, m_edit, this);
+        const auto held = ReloadChosenItems({&item, 1});
+        if (!held)
+            return;
+        CPartnerDlg editor(item.UniqueNumber, GetItemOwner(), *held, m_edit, this);
         editor.DoModal();
         if (!editor.MayHaveChangedItems())
             return;
@@ -111,16 +111,39 @@ bool CDVUserAdminDlg::CheckItemCommandAllowed()
     return !refusal;
 }
 
-bool CDVUserAdminDlg::CheckItemsCurrent()
+std::optional<CharacterItems> CDVUserAdminDlg::ReloadChosenItems(std::span<CharacterItemRecord> chosen)
 {
-    if (!m_itemsCurrent)
-        Tell(this, "The item list failed to load. Refresh it first !!");
-    return m_itemsCurrent;
+    const CWaitCursor wait;
+    const auto refuse = [this](const char* reason) {
+        Tell(this, reason);
+        return std::nullopt;
+    };
+    if (!ReloadCharacter())
+        return std::nullopt;
+    auto held = LoadItems(m_db, m_characterName, m_tables.items);
+    if (!held)
+        return refuse("Error");
+
+    for (CharacterItemRecord& item : chosen)
+    {
+        const auto stored = std::ranges::find(held.rows, item.UniqueNumber, &CharacterItemRecord::UniqueNumber);
+        if (stored == held.rows.end())
+        {
+            LoadCharacterItems(m_characterName);
+            return refuse("The character no longer has this item !!");
+        }
+        const auto enchants = LoadEnchantCount(m_db, item.UniqueNumber);
+        if (!enchants)
+            return refuse("Error : Get Enchant Count");
+        item = *stored;
+        item.NumOfEnchants = enchants.row.value_or(0);
+    }
+    return std::move(held.rows);
 }
 
 void CDVUserAdminDlg::OnAddItem()
 {
-    if (!CheckItemCommandAllowed())
+    if (!CheckItemCommandAllowed() || !ReloadCharacter())
         return;
     CSelectItemDlg picker(m_tables.itemsByName, true, this);
     if (!picker.DoModal() || !m_edit.RequireEditRight(this))
@@ -131,22 +154,23 @@ void CDVUserAdminDlg::OnAddItem()
 
 void CDVUserAdminDlg::OnDeleteItem()
 {
-    if (!CheckItemCommandAllowed() || m_itemGrid->GetFocusCell().row < 1 || !m_edit.RequireEditRight(this) ||
-        !CheckItemsCurrent())
+    if (!CheckItemCommandAllowed() || m_itemGrid->GetFocusCell().row < 1 || !m_edit.RequireEditRight(this))
         return;
     CharacterItems doomed;
     for (const int row : m_itemGrid->GetSelectedRows())
         doomed.push_back(GetSelectedItemRecord(row));
-    if (!AskYesNo(this, Format("%s(%dEA)", "Do you want to delete this item?", doomed.size())) ||
-        !m_edit.RequireEditRight(this))
+    if (!AskYesNo(this, Format("%s(%dEA)", "Do you want to delete this item?", doomed.size())))
         return;
-    TellFailures(this, DeleteItems(m_db, GetItemOwner(), doomed, m_items));
+    const auto held = ReloadChosenItems(doomed);
+    if (!held || !m_edit.RequireEditRight(this))
+        return;
+    TellFailures(this, DeleteItems(m_db, GetItemOwner(), doomed, *held));
     LoadCharacterItems(m_characterName);
 }
 
 void CDVUserAdminDlg::OnModifyItem()
 {
-    if (CheckItemCommandAllowed() && CheckItemsCurrent() && CheckTablesComplete())
+    if (CheckItemCommandAllowed() && CheckTablesComplete())
         RunItemEditor(false);
 }
 
@@ -160,7 +184,9 @@ void CDVUserAdminDlg::RunItemEditor(bool readOnly)
     const int row = m_itemGrid->GetFocusCell().row;
     if (row < 1)
         return;
-    const CharacterItemRecord item = GetSelectedItemRecord(row);
+    CharacterItemRecord item = GetSelectedItemRecord(row);
+    if (!readOnly && !ReloadChosenItems({&item, 1}))
+        return;
     if (!item.ItemInfo)
         return Tell(this, "Invalid ItemNum !!");
     const auto enchants = LoadItemEnchants(m_db, item);

@@ -143,7 +143,7 @@ TEST_F(CharacterItemsTest, AListThatFailedToReloadIsNotWrittenBack)
 {
     OpenCinder();
     FailCall("vorn_PROCEDURE_080827_0045");
-    m_ui.Click("refreshButton");
     ItemCommand("5000010401", "Modify Item");
-    EXPECT_THAT(Told(), ElementsAre("Error", "The item list failed to load. Refresh it first !!"));
+    EXPECT_THAT(Told(), ElementsAre("Error"));
+    EXPECT_THAT(TakeCalls(), IsEmpty());
 }
