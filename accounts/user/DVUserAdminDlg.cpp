@@ -3,6 +3,7 @@
 #include "accounts/user/CharacterTable.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QSplitter>
 
 CDVUserAdminDlg::CDVUserAdminDlg(IToolContext& context, QWidget* owner)
@@ -16,13 +17,13 @@ CDVUserAdminDlg::CDVUserAdminDlg(IToolContext& context, QWidget* owner)
         return {m_slots[slot].label, Row{m_slots[slot].field, m_slots[slot].load}};
     };
 
-    // The character table starts wide enough for its values. Room that is gained goes to the items' many columns.
+    // Room that is gained goes to the items' many columns.
     auto* tables = new QSplitter;
     tables->addWidget(Group("User Information(DB)", Column{m_userInfoGrid}));
     tables->addWidget(Group("User Item List", Column{m_itemGrid}));
     tables->setChildrenCollapsible(false);
     tables->setStretchFactor(1, 1);
-    tables->setSizes({fontMetrics().averageCharWidth() * 90, 1});
+    tables->setSizes({fontMetrics().averageCharWidth() * 80, 1});
 
     Column{
         Row{m_searchText, m_searchKind, AsDefault(Button("searchButton", "Search", [this] { OnBnClickedSearch(); }))},
@@ -62,6 +63,9 @@ CDVUserAdminDlg::CDVUserAdminDlg(IToolContext& context, QWidget* owner)
         .ApplyTo(this);
     resize(1260, 820);
 
+    m_userInfoGrid->setWordWrap(true);
+    connect(m_userInfoGrid->horizontalHeader(), &QHeaderView::sectionResized, m_userInfoGrid,
+            &QTableView::resizeRowsToContents);
     connect(m_itemGrid, &CGridCtrl::RightClicked, this, &CDVUserAdminDlg::OnNMRClickGridItemList);
     connect(m_itemGrid, &CGridCtrl::DoubleClicked, this, &CDVUserAdminDlg::OnNMDblclkGridItemList);
 }
@@ -240,6 +244,9 @@ void CDVUserAdminDlg::FillUserInfoGrid(const SCHARACTER& character)
     for (const CharacterTableRow& row : GetCharacterTable(character, m_leaders))
         m_userInfoGrid->AppendRow({row.label, row.value});
     m_userInfoGrid->AutoSizeAll();
+    // A long value wraps, so that the table never scrolls sideways.
+    m_userInfoGrid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_userInfoGrid->resizeRowsToContents();
 }
 
 void CDVUserAdminDlg::GetInfluenceLeaderCharacterInfo(std::uint8_t influence)

@@ -22,6 +22,7 @@ TEST_F(PlayedOnTest, EditorsStartFromWhatIsStored)
 
     EXPECT_THAT(TakeCalls(), testing::IsSupersetOf({StartsWith("vorn_PROCEDURE_080827_0035("),
                                                     StartsWith("vorn_PROCEDURE_080827_0048(")}));
+    EXPECT_THAT(Told(), ElementsAre("Character information has been updated succesfully."));
     EXPECT_EQ(stored(), before);
 }
 
