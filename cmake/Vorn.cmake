@@ -13,8 +13,8 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-con
                     -Wno-missing-field-initializers -Werror)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    # GCC 12 reports overlaps inside std::string that are not there (GCC bug 105651).
-    add_compile_options(-Wno-restrict)
+    # GCC 12 reports overlaps and overruns inside std::string that are not there (GCC bug 105651).
+    add_compile_options(-Wno-restrict "$<$<CONFIG:Release>:-Wno-stringop-overflow;-Wno-stringop-overread>")
 endif()
 
 if(VORN_SANITIZE)

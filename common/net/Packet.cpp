@@ -56,7 +56,7 @@ Checksums Scramble(ByteSpan from, std::uint8_t* to, const PacketCipher& cipher, 
 void Fill(std::uint8_t* buffer, std::size_t& filled, std::size_t wanted, ByteSpan& data)
 {
     const std::size_t count = std::min(wanted - filled, data.size());
-    std::ranges::copy(data.first(count), buffer + filled);
+    std::copy_n(data.data(), count, buffer + filled);
     filled += count;
     data = data.subspan(count);
 }

@@ -3,6 +3,7 @@
 #include "common/text/Format.h"
 #include "common/util/Platform.h"
 
+#include <fmt/compile.h>
 #include <sqltypes.h>
 
 #include <array>
@@ -111,7 +112,8 @@ void GameDateTime::AddDateTime(int years, int months, int days, int hours, int m
 
 std::string GameDateTime::GetDateTimeString() const
 {
-    return Format("%04d-%02d-%02d %02d:%02d:%02d", Year, Month, Day, Hour, Minute, Second);
+    // Compiled, since a search can ask for it a hundred thousand times.
+    return fmt::format(FMT_COMPILE("{:04}-{:02}-{:02} {:02}:{:02}:{:02}"), Year, Month, Day, Hour, Minute, Second);
 }
 
 std::string GameDateTime::GetSQLDateTimeString() const

@@ -26,6 +26,8 @@ int ThreeWay(const T& left, const T& right)
 /// A long double holds every 64-bit integer.
 std::optional<long double> AsNumber(std::string_view text)
 {
+    if (text.empty() || text[0] > '9')
+        return std::nullopt;
     if (const auto integer = ParseNumber<std::int64_t>(text))
         return *integer;
     const auto fraction = ParseNumber<double>(text);
@@ -36,6 +38,10 @@ template <class Texts>
 CGridRow MakeRow(const Texts& texts, std::int64_t data)
 {
     CGridRow row;
+    std::size_t size = 0;
+    for (const auto& text : texts)
+        size += text.size() + 1;
+    row.Reserve(size);
     for (const auto& text : texts)
         row.AppendText(text);
     row.data = data;

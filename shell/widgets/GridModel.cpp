@@ -93,13 +93,13 @@ void CGridModel::Sort(int column, bool ascending, Compare compare)
 {
     struct Key
     {
-        std::string_view text;
+        std::string text; // A copy: most are short, and then lie side by side.
         CGridRow* row;
     };
     std::vector<Key> keys;
     keys.reserve(m_rows.size());
     for (CGridRow& row : m_rows)
-        keys.push_back({row.Text(column), &row});
+        keys.push_back({std::string(row.Text(column)), &row});
     std::ranges::stable_sort(keys, [=](const Key& left, const Key& right) {
         return (ascending ? compare(left.text, right.text) : compare(right.text, left.text)) < 0;
     });

@@ -28,6 +28,7 @@ public:
     std::string_view Text(int column) const;
     void SetText(int column, std::string_view text);
     void AppendText(std::string_view text);
+    void Reserve(std::size_t size) { m_texts.reserve(size); }
 
     const GridCellStyle& Style(int column) const;
     GridCellStyle& EditStyle(int column);

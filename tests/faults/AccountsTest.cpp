@@ -148,7 +148,7 @@ void BlockAndUnblock(CRun& run, Ui window)
     PressIn(run, window, "editBlockButton", {"okButton"});
     run.Answer({true});
     window.Click("unblockButton");
-    EXPECT_TRUE(WaitFor([&] { return window.Text("stateEdit") == "OFFLINE"; }));
+    run.Wait([&] { return window.Text("stateEdit") == "OFFLINE"; });
 }
 
 /// The new items' numbers depend on what was added before.

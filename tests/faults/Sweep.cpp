@@ -73,21 +73,18 @@ RowCounts CountRows(CRun& run)
     return counts;
 }
 
-void WaitForTheEnd(CRun& run)
-{
-    EXPECT_TRUE(WaitFor([&] { return !run.MainWindow().isVisible(); }));
-}
-
 void ClosePreServer(CRun& run)
 {
+    // With a message of ours still unread the close is a reset, which drops the connection and ends nothing.
     run.m_sandbox.CloseConnections("pre");
-    WaitForTheEnd(run);
+    EXPECT_TRUE(WaitFor([&] { return !run.MainWindow().IsPreServerConnected(); }));
+    QCoreApplication::processEvents();
 }
 
 void SendUnknownMessage(CRun& run)
 {
     run.m_sandbox.SendPayload("pre", Hex("03 B0"));
-    WaitForTheEnd(run);
+    EXPECT_TRUE(WaitFor([&] { return !run.MainWindow().isVisible(); }));
 }
 
 void OpenToolsAgain(CRun& run)
