@@ -1,5 +1,6 @@
 #include "accounts/arena/ArenaScript.h"
 
+#include "tests/support/FullDisk.h"
 #include "tests/support/ToolTest.h"
 
 #include <QDir>
@@ -160,8 +161,15 @@ TEST_F(ArenaWindowTest, ClaimsNoFileThatItDidNotWrite)
     Generate();
     EXPECT_THAT(Told(), ElementsAre(StartsWith("Failed to write the file !!")));
 
-    StopClient();
     QDir().rmdir(FILE_NAME);
+    {
+        const CFullDisk full(4000);
+        Generate();
+    }
+    EXPECT_THAT(Told(), ElementsAre(StartsWith("Failed to write the file !!")));
+    EXPECT_FALSE(QFile::exists(FILE_NAME));
+
+    StopClient();
     m_settings.deployment.arenaPassword.clear();
     Generate();
     EXPECT_THAT(Told(), ElementsAre(HasSubstr("has no Password in [Arena]")));
