@@ -54,6 +54,22 @@ std::vector<double> Medians(const std::vector<std::function<double()>>& measurem
     return medians;
 }
 
+void WaitUntilPainted(QWidget& widget)
+{
+    struct Watcher : QObject
+    {
+        bool eventFilter(QObject* /*object*/, QEvent* event) override
+        {
+            painted = painted || event->type() == QEvent::Paint;
+            return false;
+        }
+        bool painted = false;
+    } watcher;
+    widget.installEventFilter(&watcher);
+    while (!watcher.painted)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 void Print(const char* name, double value)
 {
     fmt::print("{} {:.2f}\n", name, value);
@@ -161,10 +177,10 @@ void CBench::MeasureSearch()
     const auto search = [&](int rows) {
         logs.Check("sourceDbCheck", rows == 10'000);
         grid.SetRowCount(1);
+        QCoreApplication::processEvents();
         const double time = Milliseconds([&] {
             logs.Click("searchButton");
-            QCoreApplication::processEvents();
-            grid.viewport()->repaint();
+            WaitUntilPainted(*grid.viewport());
         });
         Check(grid.GetRowCount() == rows + 1, "The search found other rows");
         return time;
@@ -173,6 +189,7 @@ void CBench::MeasureSearch()
         QTableWidget table(100'000, 10);
         table.resize(grid.size());
         table.show();
+        WaitUntilPainted(table);
         return Milliseconds([&] {
             int row = 0;
             bare.Fetch(SEARCH, SQL_C_CHAR, [&](std::span<const CBareConnection::Cell> cells) {
@@ -180,8 +197,7 @@ void CBench::MeasureSearch()
                     table.setItem(row, column, new QTableWidgetItem(QString::fromLatin1(cells[column].data())));
                 ++row;
             });
-            QCoreApplication::processEvents();
-            table.viewport()->repaint();
+            WaitUntilPainted(*table.viewport());
         });
     };
     const auto addedMemory = [&] {
@@ -227,13 +243,13 @@ void CBench::MeasureOpening()
         lines += Format("1\t%d\tLocal item %d\tWhat the file says of item %d\r\n", 8'000'000 + n, n, n);
     WriteFile("localization/ti_Item.cfg", lines);
     QSettings().setValue("Configuration/LanguageType", 1);
+    m_sandbox.GetJournal().RememberReplies(); // Anew, since the items have changed.
     LogIn();
 
     const auto open = [&] {
         const double time = Milliseconds([&] {
             MainWindow().OpenTool(Tool::UserManagement);
-            MainWindow().GetToolWindow(Tool::UserManagement)->repaint();
-            QCoreApplication::processEvents();
+            WaitUntilPainted(*MainWindow().GetToolWindow(Tool::UserManagement));
         });
         LogIn(); // Closes the window, so that the next opening does not pay for that.
         return time;

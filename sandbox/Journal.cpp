@@ -13,9 +13,9 @@ std::string Journal::Call::Text() const
         if (std::holds_alternative<Null>(value))
             texts.emplace_back("NULL");
         else if (type.kind == SqlType::VarChar)
-            texts.push_back("'" + ToText(value) + "'");
+            texts.push_back(fmt::format("'{}'", ToText(value)));
         else
-            texts.push_back(type.Name() + (" " + ToText(value)));
+            texts.push_back(fmt::format("{} {}", type.Name(), ToText(value)));
     }
     return fmt::format("{}({})", procedure, fmt::join(texts, ", "));
 }
@@ -98,6 +98,7 @@ void Journal::RememberReplies()
 {
     const std::scoped_lock lock(m_lock);
     m_remembersReplies = true;
+    m_replies.clear();
 }
 
 std::shared_ptr<const Bytes> Journal::RecallReply(const Bytes& request) const

@@ -25,7 +25,7 @@ std::string Replaced(std::string_view text, char from, std::string_view to)
 
 std::string Quoted(std::string_view text)
 {
-    return "'" + Replaced(text, '\'', "''") + "'";
+    return Format("'%s'", Replaced(text, '\'', "''"));
 }
 
 std::string Declaration(const char* variable)

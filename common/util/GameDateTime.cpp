@@ -3,9 +3,9 @@
 #include "common/text/Format.h"
 #include "common/util/Platform.h"
 
-#include <fmt/compile.h>
 #include <sqltypes.h>
 
+#include <algorithm>
 #include <array>
 #include <tuple>
 
@@ -112,8 +112,23 @@ void GameDateTime::AddDateTime(int years, int months, int days, int hours, int m
 
 std::string GameDateTime::GetDateTimeString() const
 {
-    // Compiled, since a search can ask for it a hundred thousand times.
-    return fmt::format(FMT_COMPILE("{:04}-{:02}-{:02} {:02}:{:02}:{:02}"), Year, Month, Day, Hour, Minute, Second);
+    if (Year > 9999 || std::max({Month, Day, Hour, Minute, Second}) > 99)
+        return Format("%04d-%02d-%02d %02d:%02d:%02d", Year, Month, Day, Hour, Minute, Second);
+
+    // The same by hand: a search can ask for it a hundred thousand times, and formatting was a sixth of its time.
+    std::string text = "0000-00-00 00:00:00";
+    const auto put = [&text](std::size_t at, int twoDigits) {
+        text[at] = static_cast<char>('0' + twoDigits / 10);
+        text[at + 1] = static_cast<char>('0' + twoDigits % 10);
+    };
+    put(0, Year / 100);
+    put(2, Year % 100);
+    put(5, Month);
+    put(8, Day);
+    put(11, Hour);
+    put(14, Minute);
+    put(17, Second);
+    return text;
 }
 
 std::string GameDateTime::GetSQLDateTimeString() const

@@ -35,7 +35,7 @@ bool ExpectsTime(const Tokens& terms)
 
 Token TranslateTime(const Token& literal)
 {
-    return "'" + ToText(SqlType{SqlType::DateTime}.Convert(literal.substr(1, literal.size() - 2))) + "'";
+    return Format("'%s'", ToText(SqlType{SqlType::DateTime}.Convert(literal.substr(1, literal.size() - 2))));
 }
 
 std::string Translate(Iterator first, Iterator last);
@@ -113,7 +113,7 @@ std::string Translate(Iterator first, Iterator last)
         else if (*at == "(")
         {
             const auto close = Closing(at, last);
-            terms.push_back("(" + Translate(at + 1, close) + ")");
+            terms.push_back(Format("(%s)", Translate(at + 1, close)));
             at = close;
         }
         else if (Is(*at, "ISNULL"))
