@@ -345,9 +345,7 @@ void CDVUserAdminDlg::UpdateButtonStates()
 
 void CDVUserAdminDlg::InitGrids()
 {
-    m_userInfoGrid->InitGrid({"Classification", "Value"});
-    m_userInfoGrid->SetHeaderSort(false);
-    m_userInfoGrid->SetEditable(false);
+    m_userInfoGrid->InitFixedGrid({"Classification", "Value"});
     InitItemGrid();
 }
 

@@ -59,7 +59,6 @@ public:
 
     bool IsConnected() const { return m_connected; }
     bool IsOpen() const { return m_handle != platform::NO_SOCKET; }
-    std::uint16_t GetLocalPort() const { return platform::LocalPort(m_handle); }
     const std::string& GetPeerAddress() const { return m_peerAddress; }
 
 signals:

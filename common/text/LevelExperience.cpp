@@ -121,11 +121,6 @@ constexpr LevelExperienceRecord LEVELS[MAX_CHARACTER_LEVEL] = {{1, 91},
                                                                {115, 64009001961}};
 }
 
-std::span<const LevelExperienceRecord> GetLevelExperienceTable()
-{
-    return LEVELS;
-}
-
 double GetLevelStartExperience(int level)
 {
     level = std::clamp(level, 1, MAX_CHARACTER_LEVEL);

@@ -10,8 +10,6 @@ struct LevelExperienceRecord
     double experience; ///< The total at which the level is completed.
 };
 
-std::span<const LevelExperienceRecord> GetLevelExperienceTable();
-
 /// The total experience at which a level starts. The level is clamped to those that exist.
 double GetLevelStartExperience(int level);
 

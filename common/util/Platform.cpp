@@ -140,13 +140,6 @@ Socket Accept(Socket listener)
     return ::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
 }
 
-std::uint16_t LocalPort(Socket socket)
-{
-    sockaddr_in local{};
-    socklen_t size = sizeof local;
-    return ::getsockname(socket, reinterpret_cast<sockaddr*>(&local), &size) < 0 ? 0 : ntohs(local.sin_port);
-}
-
 Transfer Send(Socket socket, std::span<const std::uint8_t> bytes)
 {
     return TransferOf(::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL));

@@ -46,7 +46,6 @@ void DisableSendCoalescing(Socket socket);
 int Bind(Socket socket, std::uint16_t port);
 int Listen(Socket socket, int backlog);
 Socket Accept(Socket listener);
-std::uint16_t LocalPort(Socket socket);
 Transfer Send(Socket socket, std::span<const std::uint8_t> bytes);
 Transfer Receive(Socket socket, std::span<std::uint8_t> buffer);
 

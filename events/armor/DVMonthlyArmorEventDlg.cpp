@@ -90,7 +90,7 @@ void DVMonthlyArmorEventDlg::LoadEvents()
     m_eventsLoaded = static_cast<bool>(loaded);
     m_events = TakeRows(this, std::move(loaded), "DBQueryGetMonthlyEventInfo error !!");
 
-    InitFixedGrid(*m_eventGrid, {"Event Num", "Start Date/Time", "End Date/Time", "Duration", "Armor Name", "Option"});
+    m_eventGrid->InitFixedGrid({"Event Num", "Start Date/Time", "End Date/Time", "Duration", "Armor Name", "Option"});
     for (const SMONTHLY_ARMOR_EVENT& event : m_events)
         m_eventGrid->AppendRow(GetMonthlyEventCells(event), event.EventNum);
     m_eventGrid->AutoSizeAll();
@@ -98,7 +98,7 @@ void DVMonthlyArmorEventDlg::LoadEvents()
 
 void DVMonthlyArmorEventDlg::FillArmorGrid(SearchKind kind, std::string_view text)
 {
-    InitFixedGrid(*m_armorGrid, {"Skill Level", "Item Index", "Armor Name"});
+    m_armorGrid->InitFixedGrid({"Skill Level", "Item Index", "Armor Name"});
     for (const SMONTHLY_ARMOR_ITEM& armor : m_armors)
     {
         const std::string number = std::to_string(armor.ItemIndex);

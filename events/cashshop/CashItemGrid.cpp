@@ -17,7 +17,7 @@ CCashItemGrid::CCashItemGrid(const QString& name, std::vector<const char*> title
 
 void CCashItemGrid::Clear()
 {
-    InitFixedGrid(*this, m_titles);
+    InitFixedGrid(m_titles);
 }
 
 int CCashItemGrid::AppendItem(const CashItemInfo& item)

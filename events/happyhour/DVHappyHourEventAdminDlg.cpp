@@ -83,7 +83,7 @@ bool CDVHappyHourEventAdminDlg::OnInitDialog()
 void CDVHappyHourEventAdminDlg::LoadHappyHourEvents()
 {
     const CWaitCursor wait;
-    InitFixedGrid(*m_grid, GetHappyHourTitles());
+    m_grid->InitFixedGrid(GetHappyHourTitles());
     DbRows<SHAPPY_HOUR_EVENT> loaded = LoadHappyHours(m_db);
     m_loaded = static_cast<bool>(loaded);
     if (!m_loaded)

@@ -36,7 +36,7 @@ bool CDVItemEventDlg::OnInitDialog()
 void CDVItemEventDlg::LoadItemEvents()
 {
     const CWaitCursor wait;
-    InitFixedGrid(*m_grid, GetItemEventTitles());
+    m_grid->InitFixedGrid(GetItemEventTitles());
     DbRows<ListedItemEvent> loaded = LoadItemEventList(m_db);
     if (!loaded)
         return Tell(this, "Error");

@@ -3,13 +3,6 @@
 #include <QScrollBar>
 #include <QShortcut>
 
-void InitFixedGrid(CDVGridCtrl& grid, const std::vector<const char*>& titles)
-{
-    grid.InitGrid(titles);
-    grid.SetEditable(false);
-    grid.SetHeaderSort(false);
-}
-
 void MakeDisplayOnly(QWidget* field)
 {
     QPalette colours = field->palette();

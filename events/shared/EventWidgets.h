@@ -3,9 +3,6 @@
 #include "shell/context/ToolWindow.h"
 #include "shell/widgets/DVGridCtrl.h"
 
-/// Leaves only the header of a grid whose rows can be neither overtyped nor sorted.
-void InitFixedGrid(CDVGridCtrl& grid, const std::vector<const char*>& titles);
-
 /// Disables a field that is only there to be read, and keeps its text legible.
 void MakeDisplayOnly(QWidget* field);
 

@@ -49,7 +49,7 @@ void CWPShopManagementDlg::DBQueryLoadWPShopList()
 
 void CWPShopManagementDlg::FillGrid()
 {
-    InitFixedGrid(*m_grid, {"NUM", "ItemNum", "ItemName", "Price", "IsShowItem"});
+    m_grid->InitFixedGrid({"NUM", "ItemNum", "ItemName", "Price", "IsShowItem"});
     for (const SWP_SHOP_ITEM& item : m_items)
     {
         const auto info = m_itemInfo.find(item.itemNum);

@@ -14,6 +14,13 @@ void CDVGridCtrl::InitGrid(const std::vector<const char*>& titles)
     AutoSizeAll();
 }
 
+void CDVGridCtrl::InitFixedGrid(const std::vector<const char*>& titles)
+{
+    InitGrid(titles);
+    SetEditable(false);
+    SetHeaderSort(false);
+}
+
 void CDVGridCtrl::AutoSizeAll()
 {
     AutoSize();

@@ -11,6 +11,8 @@ public:
 
     /// Leaves only the header, with in-place editing, single whole rows to select, and sorting by the header.
     void InitGrid(const std::vector<const char*>& titles);
+    /// The same for rows that the operator can neither overtype nor sort.
+    void InitFixedGrid(const std::vector<const char*>& titles);
     /// To be called once the rows are in.
     void AutoSizeAll();
 

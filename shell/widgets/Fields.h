@@ -203,7 +203,6 @@ public:
     GameDateTime Value() const;
     void SetValue(const GameDateTime& value);
 
-    QDateEdit* DatePicker() const { return m_date; }
     QTimeEdit* TimePicker() const { return m_time; }
 
 signals:

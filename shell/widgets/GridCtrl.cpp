@@ -209,12 +209,6 @@ std::int64_t CGridCtrl::GetRowData(int row) const
     return IsDataCell(row) ? m_model->At(row - 1).data : 0;
 }
 
-void CGridCtrl::SetRowData(int row, std::int64_t word)
-{
-    if (IsDataCell(row))
-        m_model->Edit(row - 1).data = word;
-}
-
 void CGridCtrl::SetRowBackClr(int row, const QColor& colour)
 {
     for (int column = 0; IsDataCell(row, column); ++column)

@@ -89,7 +89,6 @@ public:
     /// Nothing for the header.
     std::optional<CGridCell> GetCell(int row, int column);
     std::int64_t GetRowData(int row) const;
-    void SetRowData(int row, std::int64_t word);
     /// An invalid colour is the usual one.
     void SetRowBackClr(int row, const QColor& colour);
     void SetImageList(std::vector<QIcon> images);
@@ -136,7 +135,6 @@ public:
     /// Only marks the column; -1 is none.
     void SetSortColumn(int column, bool ascending = true);
     int GetSortColumn() const { return m_sortColumn; }
-    bool GetSortAscending() const { return m_sortAscending; }
 
     QSize sizeHint() const override;
 

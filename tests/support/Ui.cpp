@@ -142,11 +142,6 @@ Texts Ui::EnabledButtons() const
     return texts;
 }
 
-std::string Ui::FocusName() const
-{
-    return m_window->focusWidget() ? m_window->focusWidget()->objectName().toStdString() : "";
-}
-
 TextRows Ui::Rows(const QString& name) const
 {
     const CGridCtrl& grid = Grid(name);

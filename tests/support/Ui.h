@@ -38,7 +38,6 @@ public:
     bool IsChecked(const QString& name) const { return Find<QAbstractButton>(name).isChecked(); }
     /// The texts of the enabled push buttons.
     Texts EnabledButtons() const;
-    std::string FocusName() const;
 
     // Grid rows count from 1; row 0 is the header, and -1 the room below the last row.
     CGridCtrl& Grid(const QString& name) const { return Find<CGridCtrl>(name); }

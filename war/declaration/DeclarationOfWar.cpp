@@ -147,10 +147,8 @@ void CDeclarationOfWar::LoadDeclarationOfWarInfo()
 
 void CDeclarationOfWar::InitWarGrid()
 {
-    m_grid->InitGrid({"UID", "Influence", "WarStep", "NCP", "M.S Num", "M.S Map", "StepStartDate", "StepEndDate",
-                      "StartDate", "EndDate", "Select", "GiveUp", "Result"});
-    m_grid->SetEditable(false);
-    m_grid->SetHeaderSort(false);
+    m_grid->InitFixedGrid({"UID", "Influence", "WarStep", "NCP", "M.S Num", "M.S Map", "StepStartDate", "StepEndDate",
+                           "StartDate", "EndDate", "Select", "GiveUp", "Result"});
 }
 
 void CDeclarationOfWar::FillWarGrid()

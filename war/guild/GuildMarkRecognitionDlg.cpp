@@ -34,9 +34,7 @@ CGuildMarkRecognitionDlg::CGuildMarkRecognitionDlg(CODBCStatement& db, const ITo
 
 bool CGuildMarkRecognitionDlg::OnInitDialog()
 {
-    m_grid->InitGrid({"NUM", "GuildUID", "GuildName", "MarkImage", "ALL"});
-    m_grid->SetEditable(false);
-    m_grid->SetHeaderSort(false);
+    m_grid->InitFixedGrid({"NUM", "GuildUID", "GuildName", "MarkImage", "ALL"});
     m_grid->SetHeaderImage(TICK_COLUMN, UNTICKED);
     m_grid->setIconSize(GUILD_MARK_PIXELS.expandedTo({0, 16})); // High enough for the boxes too.
     m_grid->SetImageList(CGridCtrl::CheckImages());

@@ -114,6 +114,14 @@ TEST_F(LoginWindowTest, StartsWithoutItsFiles)
                                     HasSubstr("missing.ini")));
 }
 
+TEST_F(LoginWindowTest, ALanguageWhoseFilesFailedToLoadStaysInTheProfile)
+{
+    QSettings().setValue("Configuration/LanguageType", 2);
+    LogIn();
+    EXPECT_THAT(Told(), ElementsAre(StartsWith("Load Localization files fail !!")));
+    EXPECT_EQ(QSettings().value("Configuration/LanguageType").toInt(), 2);
+}
+
 TEST_F(LoginWindowTest, RemembersTheServerGroupAndKeepsHiddenWindowsAlive)
 {
     StartClient().Choose("serverCombo", "Borealis");
