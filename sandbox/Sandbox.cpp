@@ -64,8 +64,9 @@ QString Sandbox::DeploymentPath() const
 
 void Sandbox::Listen()
 {
-    const auto listen = [this](const std::string& name, std::uint16_t& port, Listener::SessionFactory makeSession) {
-        port = m_listeners.try_emplace(name, port, std::move(makeSession)).first->second.Port();
+    const auto listen = [this](const std::string& name, std::uint16_t& port,
+                               const Listener::SessionFactory& makeSession) {
+        port = m_listeners.try_emplace(name, port, makeSession).first->second.Port();
     };
     const auto database = [this](Database ranking) {
         return [this, ranking](QTcpSocket& socket) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 inline constexpr int MAX_CHARACTER_LEVEL = 115;
 
 struct LevelExperienceRecord

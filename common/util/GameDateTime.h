@@ -47,7 +47,7 @@ struct GameDateTime
     std::string GetTimeString() const;
 
     std::strong_ordering operator<=>(const GameDateTime& other) const;
-    bool operator==(const GameDateTime& other) const { return (*this <=> other) == 0; }
+    bool operator==(const GameDateTime& other) const { return std::is_eq(*this <=> other); }
 };
 static_assert(sizeof(GameDateTime) == 8);
 

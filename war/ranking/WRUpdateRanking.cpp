@@ -17,7 +17,7 @@ std::string SendReload(CWRankingManagement& owner)
 CWRUpdateRanking::CWRUpdateRanking(CWRankingManagement& owner)
     : CDialogBase("Update World Ranking", &owner), m_owner(owner)
 {
-    const auto button = [this](const char* name, const char* text, Step step, bool enabled) {
+    const auto button = [this](const char* name, const char* text, const Step& step, bool enabled) {
         QPushButton* made = Button(name, text, [this, step] { Run(step); });
         made->setEnabled(enabled);
         return made;

@@ -169,10 +169,10 @@ bool CRenewalStrategyPointAdminDlg::Checked(bool succeeded, const char* procedur
 
 bool CRenewalStrategyPointAdminDlg::ReadWeek(SummonWeek& week)
 {
-    for (std::uint8_t day = 0; day < week.size(); ++day)
+    for (std::size_t day = 0; day < week.size(); ++day)
     {
         const DayFields& fields = m_days[day];
-        week[day] = {day, fields.start->Value(), fields.end->Value()};
+        week[day] = {static_cast<std::uint8_t>(day), fields.start->Value(), fields.end->Value()};
         if (!fields.cruCount->Read(week[day].CRUCount) || !fields.osnCount->Read(week[day].OSNCount))
             return false;
     }
