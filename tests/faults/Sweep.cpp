@@ -21,7 +21,7 @@ std::vector<const CSweep*>& Sweeps()
     return sweeps;
 }
 
-void AddTest(const char* suite, const char* name, std::function<void()> body)
+void AddTest(const char* suite, const char* name, const std::function<void()>& body)
 {
     struct Test : testing::Test
     {
