@@ -38,7 +38,7 @@ GO
 
 DEMO game
 INSERT INTO td_InfluenceRate (MinLevel, MaxLevel, AllowablePercent)
-SELECT 10 * n + 1, 10 * n + 10, 30 - n / 2 * 5 FROM numbers WHERE n <= 10;
+SELECT 10 * n - 9, 10 * n, 30 - (n - 1) / 2 * 5 FROM numbers WHERE n <= 12;
 
 INSERT INTO td_LeaderItem SELECT 6100000000 + InfluenceType FROM td_InfluenceLeader;
 INSERT INTO td_Store (UniqueNumber, AccountUniqueNumber, Possess, ItemWindowIndex, ItemNum, CreatedTime)

@@ -3,11 +3,22 @@
 #include "common/util/SystemLogManager.h"
 #include "war/WarTexts.h"
 
+namespace
+{
+
+/// What the pickers show before a schedule is read, and when there is none.
+SPOLL_DATE NoSchedule()
+{
+    const GameDateTime dayZero(1899, 12, 30);
+    return {dayZero, dayZero, dayZero, dayZero, dayZero};
+}
+
+} // namespace
+
 CLeaderElection::CLeaderElection(CODBCStatement& db, const IToolContext& context, QWidget* owner)
     : CDialogBase("A Leader Election", owner), m_db(db), m_context(context)
 {
-    const GameDateTime dayZero(1899, 12, 30);
-    ShowSchedule({dayZero, dayZero, dayZero, dayZero, dayZero});
+    ShowSchedule(NoSchedule());
     m_votes->SetText("0");
     // The schedule is mostly read while its pickers are disabled.
     QPalette colours = palette();
@@ -93,7 +104,7 @@ void CLeaderElection::LoadPollDate()
     const auto loaded = LoadSchedule(m_db);
     m_scheduleLoaded = static_cast<bool>(loaded);
     if (loaded)
-        ShowSchedule(loaded.row.value_or(SPOLL_DATE{}));
+        ShowSchedule(loaded.row.value_or(NoSchedule()));
 }
 
 void CLeaderElection::ShowSchedule(const SPOLL_DATE& schedule)

@@ -2,6 +2,8 @@
 
 #include "shell/widgets/DialogBase.h"
 
+#include <QScreen>
+
 /// Asks whether the live or the test world-ranking database is meant.
 class CDlgMsgBox : public CDialogBase
 {
@@ -18,6 +20,15 @@ public:
     }
 
     bool IsLive() const { return m_live; }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        // It is asked while the management window is still being opened, and so has no place of its own yet.
+        if (parentWidget() && !parentWidget()->isVisible())
+            move(screen()->availableGeometry().center() - rect().center());
+        CDialogBase::showEvent(event);
+    }
 
 private:
     bool m_live = true;

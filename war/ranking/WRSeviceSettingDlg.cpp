@@ -124,6 +124,8 @@ void CWRSeviceSettingDlg::OnBnClickedDeleteService()
     std::int32_t serviceUid = 0;
     if (!m_owner.CheckPreServer(this) || !CheckServiceRegistered() || !ReadServiceUID(serviceUid))
         return;
+    if (serviceUid != m_service.ServiceUID)
+        return void(Refuse(m_serviceUid, "Invalid Service UID !!"));
     if (!m_owner.DBQ_DeleteSelfServiceInfo(serviceUid))
         return Tell(this, "DBQ_DeleteSelfServiceInfo# fail !!");
     m_service = {};

@@ -50,7 +50,12 @@ int GetCountLimit(std::span<const SSTRATEGYPOINT_MAP_INFLUENCE> maps)
 void NormalizeDay(SRENEWAL_STRATEGYPOINT_SUMMON_TIME& day, int countLimit, const RandomSource& random)
 {
     if (SecondOfDay(day.End) < SecondOfDay(day.Start))
+    {
+        // Such a day gets nothing, and so draws no coin either.
         day.Start = day.End;
+        day.CRUCount = day.OSNCount = 0;
+        return;
+    }
     const int slotCount = (SecondOfDay(day.End) - SecondOfDay(day.Start) + SUMMON_GAP - 1) / SUMMON_GAP;
 
     int cru = day.CRUCount;

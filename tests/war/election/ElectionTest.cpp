@@ -30,6 +30,18 @@ TEST_F(ElectionTest, WritesTheScheduleAsDerivedOrAsEntered)
                 [](Ui ui) { EXPECT_EQ(ui.Find<CDateTimeField>("voteEnd").Value(), GameDateTime(2025, 1, 3, 12)); });
 }
 
+TEST_F(ElectionTest, WithoutAScheduleThePickersHoldTheZeroDay)
+{
+    Sql("DELETE FROM td_PollDate");
+    FromWarList("electionButton", [](Ui ui) {
+        ui.Click("gmEditButton");
+        ui.Click("reloadButton");
+    });
+    const std::string zero = "'18991230 00:00:00.000'";
+    EXPECT_THAT(Calls("vorn_UpdatePollDate"),
+                ElementsAre(Format("vorn_UpdatePollDate(%s, %s, %s, %s, %s)", zero, zero, zero, zero, zero)));
+}
+
 TEST_F(ElectionTest, AHiddenCandidateIsCountedAndSavedButNotShown)
 {
     FromWarList("electionButton", [this](Ui ui) {

@@ -26,16 +26,19 @@ TEST(SummonPlan, CountsAreCutToTheWindowAndToTheLimit)
         std::uint32_t draw;
         std::pair<int, int> expected;
     } cases[] = {
-        {70, 3, 3, 9, 1, {2, 1}},  {70, 3, 3, 9, 2, {1, 2}},  {70, 5, 1, 9, 0, {2, 1}},    {70, 1, 4, 9, 0, {1, 2}},
-        {150, 4, 9, 9, 0, {2, 3}}, {150, 9, 0, 9, 0, {5, 0}}, {60, 1, 1, 9, 0, {1, 1}},    {300, 3, 3, 2, 0, {2, 2}},
-        {0, 1, 1, 9, 1, {0, 0}},   {-60, 2, 1, 9, 0, {0, 0}}, {1, 255, 255, 9, 1, {1, 0}},
+        {70, 3, 3, 9, 1, {2, 1}},  {70, 3, 3, 9, 2, {1, 2}},  {70, 5, 1, 9, 0, {2, 1}},  {70, 1, 4, 9, 0, {1, 2}},
+        {150, 4, 9, 9, 0, {2, 3}}, {150, 9, 0, 9, 0, {5, 0}}, {60, 1, 1, 9, 0, {1, 1}},  {300, 3, 3, 2, 0, {2, 2}},
+        {0, 1, 1, 9, 1, {0, 0}},   {-60, 2, 1, 9, 0, {0, 0}}, {-60, 2, 2, 9, 1, {0, 0}}, {1, 255, 255, 9, 1, {1, 0}},
     };
     for (const auto& each : cases)
     {
         auto day = DayOf(each.minutes, each.cru, each.osn);
-        NormalizeDay(day, each.limit, [&] { return each.draw; });
+        int draws = 0;
+        NormalizeDay(day, each.limit, [&] { return ++draws, each.draw; });
         EXPECT_EQ((std::pair<int, int>(day.CRUCount, day.OSNCount)), each.expected) << &each - cases;
         EXPECT_EQ(day.Start.Hour, each.minutes < 0 ? 17 : 18);
+        // A day that ends before it starts is emptied without a coin, which would change the rest of the plan.
+        EXPECT_TRUE(each.minutes >= 0 || draws == 0) << &each - cases;
     }
 }
 
