@@ -68,3 +68,10 @@ TEST(ItemEventRules, CellsShowWhatTheTablesLackAsNumbers)
     EXPECT_THAT((Texts{cells[1], cells[2], cells[9], cells[14], cells[15]}),
                 ElementsAre("12", "ITEM_EVENT_DES_UNKNOWN (0)", "77", "Gear", "8"));
 }
+
+TEST(ItemEventRules, UnitKindsShowAsTheirGearsInitials)
+{
+    for (const auto& [unitKind, text] : std::vector<std::pair<std::uint32_t, std::string>>{
+             {0x0011, "B M Gear"}, {0xF0F0, "M I Gear"}, {0xFFFF, "All Gear"}, {0xFFFE, "B M A I Gear"}, {0, "Gear"}})
+        EXPECT_EQ(GetItemEventCells({{.UnitKind = unitKind}, true}, {}).at(14), text) << unitKind;
+}

@@ -66,13 +66,17 @@ TEST_F(ItemEventTest, AnEventIsStoredAndComesBackEqual)
         editor.Choose("suffixChoice", editor.Entries("suffixChoice").at(2));
         editor.PressKey(Qt::Key_Return);
     });
-    const std::string head = "(int 1, int 1, tinyint 4, int 7100901, int 8, '20300531 09:41:27.000', "
-                             "'20310809 10:11:12.000', bit 0, tinyint 200, bit 1, int 65295, int 3, int 5004, int 0, "
-                             "'20290304 05:06:07.000', ";
-    const std::string tail = "int 2, int 20, int 80, int 17, int 1, int 14, '18991230 21:22:00.000', int ";
+    // The membership and the last game end, which the insert leaves unset, are set by the update. The update takes
+    // the key after the last game end.
+    const auto head = [](const std::string& memberShip, const std::string& useLastGameEnd, const std::string& key) {
+        return "(int 1, int 1, tinyint 4, int 7100901, int 8, '20300531 09:41:27.000', '20310809 10:11:12.000', bit " +
+               memberShip + ", tinyint 200, bit 1, int 65295, int 3, int 5004, int " + useLastGameEnd +
+               ", '20290304 05:06:07.000', " + key + "int 2, int 20, int 80, int 17, ";
+    };
     const std::string conditions = "vorn_InsertItemEventSubType(int 2, bit 1, smallint 1, int 45, smallint 2, "
                                    "int 7101901, smallint 3, int 6)";
-    EXPECT_THAT(Calls("vorn_PROCEDURE_080827_0266"), ElementsAre("vorn_PROCEDURE_080827_0266" + head + tail + "0)"));
+    EXPECT_THAT(Calls("vorn_PROCEDURE_080827_0266"), ElementsAre("vorn_PROCEDURE_080827_0266" + head("0", "0", "") +
+                                                                 "int 1, int 14, '18991230 21:22:00.000', int 0)"));
 
     Sql("UPDATE ti_ItemEvent SET ChannelingServerID = 33");
     OpenItemEvents();
@@ -81,10 +85,18 @@ TEST_F(ItemEventTest, AnEventIsStoredAndComesBackEqual)
                             "Oswyn", "[7100901]  Kestrel Missile Mk1", "8", "2030-05-31 09:41:27",
                             "2031-08-09 10:11:12", "200", "B A I Gear", "[3]  Heavy", "[5004]  of Echoes", "FALSE",
                             "2029-03-04 05:06:07", "TRUE", "14", "2", "20", "80", "17", "21:22:00"));
-    Command(2, "Update", PressOk);
+    Command(2, "Update", [](Ui editor) {
+        for (const char* box : {"memberShipCheck", "lastGameEndCheck"})
+            editor.Click(box);
+        PressOk(editor);
+    });
     EXPECT_THAT(Calls("vorn_PROCEDURE_080827_0268"),
-                ElementsAre("vorn_PROCEDURE_080827_0268" + head + "int 2, " + tail + "33)"));
+                ElementsAre("vorn_PROCEDURE_080827_0268" + head("1", "1", "int 2, ") +
+                            "int 0, int 0, '18991230 21:22:00.000', int 33)"));
     EXPECT_THAT(Calls("vorn_InsertItemEventSubType"), ElementsAre(conditions, conditions));
+    OpenItemEvents();
+    const Texts row = m_ui.Rows("eventGrid").at(1);
+    EXPECT_THAT((Texts{row[6], row[17], row[19], row[20]}), ElementsAre("TRUE", "TRUE", "FALSE", "0"));
 
     Command(2, "Delete");
     EXPECT_THAT(m_ui.ColumnOf("eventGrid", 0), ElementsAre("1"));

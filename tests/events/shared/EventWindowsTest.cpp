@@ -31,6 +31,39 @@ TEST_F(EventTest, AGamemasterMayLookButNotChange)
     }
 }
 
+TEST_F(EventTest, TheShopsAskForNoRight)
+{
+    LogIn("gm");
+    m_ui = Open("cashShopButton");
+    Answer({true});
+    m_ui.ClickCell("currentGrid", m_ui.RowWith("currentGrid", 1, "7103201"), 4);
+    m_ui.Click("updateButton");
+    OnNextDialog([](Ui order) { order.Click("updateButton"); });
+    m_ui.Click("realignmentButton");
+
+    m_ui = Open("wpShopButton");
+    Answer({true});
+    m_ui.ClickCell("shopGrid", m_ui.RowWith("shopGrid", 1, "7101801"), 4);
+    m_ui.Click("updateButton");
+
+    EXPECT_THAT(Told(), ElementsAre("Do you want to change this Item(7103201) ?", "Update to DB success !!",
+                                    "Database is saved and reloading....!!",
+                                    " Removed from the list ItemNum(7101801) ?", "Apply when the server restarts. !!",
+                                    "Been successfully applied to the database.!! (Applies to restart the server)"));
+    EXPECT_THAT(Calls("vorn_Update_CashShopBit"), SizeIs(1));
+    EXPECT_THAT(Calls("vorn_Update_Realignment_CashShop"), Not(IsEmpty()));
+    EXPECT_THAT(Calls("vorn_InsertWPShopItemList"), Contains("vorn_InsertWPShopItemList(int 7101801)"));
+}
+
+TEST_F(EventTest, ThePCBangListButtonOnlySaysSo)
+{
+    m_ui = Open("happyHourEventButton");
+    ForgetCalls();
+    m_ui.Click("reloadPCBangListButton");
+    EXPECT_THAT(Told(), ElementsAre("Not Update Button"));
+    EXPECT_THAT(Calls(), IsEmpty());
+}
+
 TEST_F(EventTest, TheMenuOffersOnlyInsertBelowTheRows)
 {
     m_ui = Open("itemEventButton");
