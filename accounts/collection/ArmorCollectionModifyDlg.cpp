@@ -33,7 +33,9 @@ bool CArmorCollectionModifyDlg::OnInitDialog()
 
     for (const ItemInfoRecord* option : GetOptionItems(items, m_entry.ShapeNum))
         m_option->Add(std::to_string(option->ItemNum), option->ItemNum);
-    m_option->Select(m_entry.OptionItemNum);
+    // An option that no longer suits the shape, or that the item table lacks, is shown unselected and kept.
+    if (!m_option->Select(m_entry.OptionItemNum))
+        m_option->setCurrentIndex(-1);
     ShowOptionName(m_entry.OptionItemNum);
 
     const GameDateTime& end = m_entry.OptionEnd;
@@ -59,7 +61,8 @@ void CArmorCollectionModifyDlg::OnBnClickedApply()
 {
     if (!m_level->Read(m_entry.Level) || !m_seconds->Read(m_entry.RemainSeconds))
         return;
-    m_entry.OptionItemNum = m_option->Value();
+    if (m_option->currentIndex() >= 0)
+        m_entry.OptionItemNum = m_option->Value();
     m_entry.OptionEnd = m_entry.OptionItemNum != 0 ? m_optionEnd->Value() : GameDateTime();
     if (m_context.RequireEditRight(this))
         Tell(this, UpdateCollection(m_context.db, m_entry) ? "Apply Success." : "Apply Fail!");

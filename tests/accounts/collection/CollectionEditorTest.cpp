@@ -64,3 +64,24 @@ TEST_F(CollectionEditorTest, NothingIsAddedOverAListThatFailedToLoad)
     Edit("editCollectionButton", [this](Ui list) { Command(list, -1, "Add Item"); });
     EXPECT_THAT(Told(), ElementsAre(StartsWith("DB Execute Error"), StartsWith("DB Execute Error")));
 }
+
+TEST_F(CollectionEditorTest, AnUntouchedApplyKeepsAnOptionThatTheListDoesNotOffer)
+{
+    // A seal for the B-Gear on the look of an A-Gear armor, and one that the item table no longer has.
+    Sql("INSERT INTO ti_Item (ItemNum, Kind, ItemName, ReqUnitKind, DesParameter1) "
+        "VALUES (7052001, 20, 'Tailwind Seal', 1, 600);"
+        "INSERT INTO td_Collection VALUES (1, 13, 0, 7050003, 7051003, 4, 600, 7052001, '2030-01-02 03:04:05'),"
+        "(1, 13, 0, 7050002, 7051002, 2, 60, 7059999, '2031-05-06 07:08:09')");
+    const char* stored = "SELECT * FROM td_Collection WHERE AccountUniqueNumber = 13 ORDER BY ShapeNum";
+    const TextRows before = Sql(stored);
+    OpenCinder();
+    Edit("editCollectionButton", [this](Ui list) {
+        for (const char* shape : {"7050003", "7050002"})
+            Command(list, list.RowWith("collectionGrid", 0, shape), "Modify Item", [](Ui ui) {
+                EXPECT_EQ(ui.Text("optionList"), "");
+                ui.Click("applyButton");
+            });
+    });
+    EXPECT_THAT(Told(), ElementsAre("Apply Success.", "Apply Success."));
+    EXPECT_EQ(Sql(stored), before);
+}

@@ -1,6 +1,9 @@
 #include "common/db/VornDBLogWriter.h"
 
+#include "common/util/SystemLogManager.h"
 #include "tests/support/SandboxTest.h"
+
+#include <QDir>
 
 using LogWriterTest = SandboxTest;
 
@@ -30,7 +33,12 @@ TEST_F(LogWriterTest, AFailedWriteReleasesTheConnection)
     CODBCStatement db;
     Connect(db);
     FailCall("vorn_log_insert_item_trade");
+    ASSERT_TRUE(g_SystemLogManager.InitLogManager("LogWriter"));
     EXPECT_FALSE(CVornDBLogWriter::InsertLog_Item_Trade(42, db, {101}, {}, 1, "admin", 0));
     EXPECT_FALSE(CVornDBLogWriter::InsertLog_User_Game_Start_End(28, db, {5}, "Aria", 11, "alice"));
+    g_SystemLogManager.CloseFile();
     EXPECT_THAT(Calls(), SizeIs(1));
+    const QStringList files = QDir("resultLog").entryList(QDir::Files);
+    ASSERT_THAT(files, SizeIs(1));
+    EXPECT_THAT(ReadFile("resultLog/" + files[0]), testing::EndsWith("|CharUID(5) MapIndex(0) Pos(0, 0, 0)\r\n"));
 }
