@@ -128,6 +128,7 @@ void CStaisticsMoneyDlg::OnBnClickedSearch()
     const DbRows<MoneySnapshot> snapshots = LoadMoneySnapshots(m_db, m_period);
     MoneyStatistics statistics = CalculateGap(snapshots.rows, m_period.start, m_gap);
     m_rows = std::move(statistics.rows);
+    m_rowsAreWhole = static_cast<bool>(snapshots);
 
     StartProgress();
     for (const SStaisticsMoneyInfo& row : m_rows)
@@ -165,7 +166,9 @@ void CStaisticsMoneyDlg::StartProgress()
 void CStaisticsMoneyDlg::OnBnClickedSaveFile()
 {
     const QString name = MoneyFileName(m_database, m_period, m_gap);
-    if (WriteFile(name))
+    if (!m_rowsAreWhole)
+        Tell(this, "Save fail !! The last search did not load all its rows.");
+    else if (WriteFile(name))
         Tell(this, "This Program Path is created successfully!\r\nFile Name : " + name);
     else
         Tell(this, "Save fail !! The file cannot be written.\r\nFile Name : " + name);

@@ -29,6 +29,7 @@ private:
     CODBCStatement m_db;
     // What "Save File" writes, and what it names the file after.
     std::vector<SStaisticsMoneyInfo> m_rows;
+    bool m_rowsAreWhole = true; ///< Otherwise they would stand in a file as if they were all.
     DatabaseAddress m_database; ///< That of m_db, though the operator may since have logged in elsewhere.
     Period m_period;
     GapTime m_gap;

@@ -192,4 +192,12 @@ TEST_F(MoneyWindowTest, SavesTheLastResultAndNeverSpoilsAnEarlierFile)
     }
     EXPECT_THAT(Told(), ElementsAre(StartsWith("Save fail !!")));
     EXPECT_EQ(ReadFile(FILE_NAME), content);
+
+    // Half a result is no result to keep.
+    FailCall("vorn_log_Search_StatisticsMoney", Fault::FailAfterRows);
+    m_ui.Click("searchButton");
+    Told();
+    m_ui.Click("saveButton");
+    EXPECT_THAT(Told(), ElementsAre("Save fail !! The last search did not load all its rows."));
+    EXPECT_EQ(ReadFile(FILE_NAME), content);
 }
