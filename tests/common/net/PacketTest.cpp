@@ -163,6 +163,19 @@ TEST_F(SocketTest, WhatThePeerSaidComesBeforeItsClose)
     EXPECT_FALSE(m_socket.WriteMessageType(T_PM_CONNECT_ALIVE));
 }
 
+TEST_F(SocketTest, APeerThatResetsTheConnectionHasClosedItToo)
+{
+    bool closed = false;
+    QObject::connect(&m_socket, &CWinSocket::Closed, [&] { closed = true; });
+    // What the peer leaves unread makes its close a reset.
+    m_peer->setReadBufferSize(1);
+    ASSERT_TRUE(m_socket.Write(Bytes(100, 1)));
+    ASSERT_TRUE(WaitFor([this] { return m_peer->bytesAvailable() > 0; }));
+    m_peer->abort();
+    EXPECT_TRUE(WaitFor([&] { return closed; }));
+    EXPECT_FALSE(m_socket.IsConnected());
+}
+
 TEST_F(SocketTest, SendingAndReassemblingAllocateNothing)
 {
     const Bytes payload(100, 1);
