@@ -107,10 +107,13 @@ TEST(Packet, AnySplitOfAStreamGivesTheSamePayloads)
 
 TEST(Packet, RefusesWhatIsDamaged)
 {
-    for (const char* stream :
-         {"D9 05 00 00", "0D 00 F8 7E  68 6B 69 6F 69 6B 69 97 19 1B  04  79 7A", "02 00 F8 7E 00 00"})
+    // Too long a body, a bad checksum, no room for the pad bytes, and key offsets 0 and 1.
+    for (const char* stream : {"D9 05 00 00", "0D 00 F8 7E  68 6B 69 6F 69 6B 69 97 19 1B  04  79 7A",
+                               "02 00 F8 7E 00 00", "02 00 80 00 00 00", "02 00 81 00 00 00"})
         EXPECT_THAT(Reassemble(Hex(stream), 100), ElementsAre(IsEmpty())) << stream;
+    // Pad bytes are not read, and key offset 124 is accepted although no sender uses it.
     EXPECT_THAT(Reassemble(Hex("0D 00 F8 7E  69 6B 69 6F 69 6B 69 97 19 1B  04  00 FF"), 100), ElementsAre(SizeIs(10)));
+    EXPECT_THAT(Reassemble(Hex("02 00 FC 78 6D 6A"), 100), ElementsAre(Hex("10")));
 }
 
 TEST_F(SocketTest, WritesFromTwoThreadsReachASlowReaderWholeAndInOrder)
