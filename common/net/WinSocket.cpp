@@ -219,14 +219,15 @@ void CWinSocket::OnReceive()
 {
     std::array<std::uint8_t, SIZE_MAX_PACKET> buffer;
     const platform::Transfer received = platform::Receive(m_handle, buffer);
+    // A peer that leaves with data unread resets the connection instead of closing it; it has left all the same.
+    if (received.bytes == 0 && (received.error == 0 || platform::IsPeerReset(received.error)))
+    {
+        OnClose();
+        return;
+    }
     if (received.error != 0)
     {
         CheckSocketError(received.error);
-        return;
-    }
-    if (received.bytes == 0)
-    {
-        OnClose();
         return;
     }
 

@@ -78,6 +78,11 @@ bool IsFatalSocketError(int error)
     return error != 0 && error != EAGAIN && error != EINTR && error != ENOBUFS && error != ENOMEM;
 }
 
+bool IsPeerReset(int error)
+{
+    return error == ECONNRESET;
+}
+
 std::optional<std::string> ResolveHost(const std::string& host)
 {
     addrinfo wanted{};

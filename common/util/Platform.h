@@ -34,6 +34,8 @@ struct Transfer
 bool StartSockets();
 /// False for the errors that pass, such as "would block".
 bool IsFatalSocketError(int error);
+/// True for the error with which a read learns that the peer has reset the connection: it closed it too.
+bool IsPeerReset(int error);
 /// The dotted form of a host name or address.
 std::optional<std::string> ResolveHost(const std::string& host);
 

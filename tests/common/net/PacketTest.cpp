@@ -107,10 +107,13 @@ TEST(Packet, AnySplitOfAStreamGivesTheSamePayloads)
 
 TEST(Packet, RefusesWhatIsDamaged)
 {
-    for (const char* stream :
-         {"D9 05 00 00", "0D 00 F8 7E  68 6B 69 6F 69 6B 69 97 19 1B  04  79 7A", "02 00 F8 7E 00 00"})
+    // Too long a body, a bad checksum, no room for the pad bytes, and key offsets 0 and 1.
+    for (const char* stream : {"D9 05 00 00", "0D 00 F8 7E  68 6B 69 6F 69 6B 69 97 19 1B  04  79 7A",
+                               "02 00 F8 7E 00 00", "02 00 80 00 00 00", "02 00 81 00 00 00"})
         EXPECT_THAT(Reassemble(Hex(stream), 100), ElementsAre(IsEmpty())) << stream;
+    // Pad bytes are not read, and key offset 124 is accepted although no sender uses it.
     EXPECT_THAT(Reassemble(Hex("0D 00 F8 7E  69 6B 69 6F 69 6B 69 97 19 1B  04  00 FF"), 100), ElementsAre(SizeIs(10)));
+    EXPECT_THAT(Reassemble(Hex("02 00 FC 78 6D 6A"), 100), ElementsAre(Hex("10")));
 }
 
 TEST_F(SocketTest, WritesFromTwoThreadsReachASlowReaderWholeAndInOrder)
@@ -161,6 +164,19 @@ TEST_F(SocketTest, WhatThePeerSaidComesBeforeItsClose)
     ASSERT_TRUE(WaitFor([&] { return events.size() == 3; }));
     EXPECT_THAT(events, ElementsAre("7", "8", "closed"));
     EXPECT_FALSE(m_socket.WriteMessageType(T_PM_CONNECT_ALIVE));
+}
+
+TEST_F(SocketTest, APeerThatResetsTheConnectionHasClosedItToo)
+{
+    bool closed = false;
+    QObject::connect(&m_socket, &CWinSocket::Closed, [&] { closed = true; });
+    // What the peer leaves unread makes its close a reset.
+    m_peer->setReadBufferSize(1);
+    ASSERT_TRUE(m_socket.Write(Bytes(100, 1)));
+    ASSERT_TRUE(WaitFor([this] { return m_peer->bytesAvailable() > 0; }));
+    m_peer->abort();
+    EXPECT_TRUE(WaitFor([&] { return closed; }));
+    EXPECT_FALSE(m_socket.IsConnected());
 }
 
 TEST_F(SocketTest, SendingAndReassemblingAllocateNothing)

@@ -10,6 +10,7 @@
 
 #include <set>
 
+using testing::EndsWith;
 using testing::MatchesRegex;
 
 TEST(GameDateTime, ParsesAndAdds)
@@ -77,6 +78,46 @@ TEST(ObjectPool, GrowsAndReusesWhatIsReturned)
     EXPECT_EQ(pool.GetBlockCount(), blocks);
 }
 
+TEST(ObjectPool, RegistersSizeClassesWithinTheirLimits)
+{
+    CVMemTable table;
+    EXPECT_FALSE(table.Init()); // Nothing registered.
+    EXPECT_FALSE(table.Add(1506, 1));
+    EXPECT_TRUE(table.Add(4, 26'214'399));
+    EXPECT_TRUE(table.Add(4, 1));  // 100 MiB exactly,
+    EXPECT_FALSE(table.Add(4, 1)); // and a byte more.
+    for (int size = 8; size <= 44; size += 4)
+        EXPECT_TRUE(table.Add(size, 1)) << size;
+    EXPECT_FALSE(table.Add(48, 1)); // A twelfth class.
+    EXPECT_TRUE(table.Add(44, 1));
+
+    CVMemTable packets;
+    ASSERT_TRUE(packets.Add(1508, 600));
+    ASSERT_TRUE(packets.Add(1508, 400));
+    EXPECT_FALSE(packets.Find(1508)); // Not before it is initialised.
+    ASSERT_TRUE(packets.Init());
+    EXPECT_FALSE(packets.Init());
+    EXPECT_FALSE(packets.Find(1528));
+    CVMem& sizeClass = *packets.Find(1508);
+
+    // 1000 objects stretched to whole pages are 1002.
+    std::vector<void*> objects;
+    for (int i = 0; i < 1002; ++i)
+        objects.push_back(sizeClass.PopFree());
+    EXPECT_EQ(sizeClass.GetBlockCount(), 1);
+    objects.push_back(sizeClass.PopFree());
+    EXPECT_EQ(sizeClass.GetBlockCount(), 2);
+    EXPECT_EQ(sizeClass.GetObjectsInUse(), 1003);
+    EXPECT_EQ(std::set(objects.begin(), objects.end()).size(), 1003);
+
+    sizeClass.PushFree(objects[5]);
+    EXPECT_EQ(sizeClass.PopFree(), objects[5]); // The last returned is the first handed out.
+    for (void* object : objects)
+        sizeClass.PushFree(object);
+    EXPECT_EQ(sizeClass.GetObjectsInUse(), 0);
+    EXPECT_EQ(sizeClass.GetBlockCount(), 2);
+}
+
 TEST(ResultFile, IsWrittenAndRolledOver)
 {
     const CScratchFolder folder;
@@ -89,6 +130,11 @@ TEST(ResultFile, IsWrittenAndRolledOver)
     ASSERT_THAT(files(), SizeIs(1));
     EXPECT_THAT(ReadFile("resultLog/" + files()[0]),
                 MatchesRegex("(.|\r|\n)*[0-9]{2}-[0-9]{2} [0-9:]{8}\\.[0-9]{3}\\|100%s\r\n {18}\\|?plain\r\n"));
+    // A text of up to 1005 bytes is written whole; a longer one is cut, and marked.
+    EXPECT_TRUE(log.WriteSystemLog(std::string(1005, 'a'), false));
+    EXPECT_TRUE(log.WriteSystemLog(std::string(1006, 'b'), false));
+    EXPECT_THAT(ReadFile("resultLog/" + files()[0]), EndsWith(std::string(18, ' ') + std::string(1005, 'a') +
+                                                              std::string(18, ' ') + std::string(1002, 'b') + "$\r\n"));
 
     for (int line = 0; line < 11'000; ++line)
         ASSERT_TRUE(log.WriteSystemLog(std::string(1000, 'x'), false));
@@ -96,7 +142,12 @@ TEST(ResultFile, IsWrittenAndRolledOver)
     // The new file's name has to differ, and it holds the time.
     ASSERT_TRUE(WaitFor([before = GameDateTime::Now()] { return GameDateTime::Now() != before; }));
     EXPECT_TRUE(log.WriteSystemLog("only a line with a time rolls over\r\n", true));
-    EXPECT_THAT(files(), SizeIs(2));
+    ASSERT_THAT(files(), SizeIs(2));
+    EXPECT_THAT(
+        ReadFile("resultLog/" + files()[1]),
+        MatchesRegex("[0-9 :.|-]{19}\\[Notify\\] elapsed time after turn on !! [ 0-9]{2}Day [ 0-9]{2}h:[ 0-9]{2}m:"
+                     "[ 0-9]{2}s LogFileCreateCount\\( 2\\) ServerCreateTime\\[ERROR\\]\r\n"
+                     "[0-9 :.|-]{19}only a line with a time rolls over\r\n"));
 }
 
 TEST(ResultFile, AFolderThatCannotBeWrittenIsReported)
