@@ -191,6 +191,13 @@ TEST_F(ServerWindowTest, AStateChangeRaisesTheAlarmUntilARefreshAMinuteLater)
 
     m_sandbox.SendPayload("pre", sandbox::StateChangeMessage(T_PA_ADMIN_CHANGE_SERVER_STATE, 9, 2));
     ASSERT_TRUE(WaitForLog("server state(2), ServerInfo(127.0.0.1, 9)"));
+    EXPECT_FALSE(IsSounding());
+
+    // Any change counts, even to the normal state.
+    const auto imPort = static_cast<std::uint16_t>(std::stoi(m_ui.Rows("serverGrid")[0][2].substr(11)));
+    m_sandbox.SendPayload("im1", sandbox::StateChangeMessage(T_IA_ADMIN_CHANGE_SERVER_STATE, imPort, 1));
+    ASSERT_TRUE(WaitForLog("          Aurora] IMServer state : 1\n"));
+    EXPECT_TRUE(IsSounding());
 
     m_sandbox.ReportStateChange("field2", 2);
     ASSERT_TRUE(WaitForLog("server state(2)\n"));
