@@ -44,6 +44,9 @@ CDVServerAdminDlg::CDVServerAdminDlg(IToolContext& context, QWidget* owner)
         .ApplyTo(this);
     resize(1040, 680);
     connect(m_grid, &CGridCtrl::RightClicked, this, [this](int row) { OnNMRClickServerGrid(row); });
+    // A connection, and not a posted functor: the event that the ticker's thread posts is then Qt's alone, and no
+    // object of ours is built on that thread and read on this one behind a lock that the thread checker cannot see.
+    connect(this, &CDVServerAdminDlg::AlarmDecided, this, &CDVServerAdminDlg::ApplyAlarmChange);
 }
 
 CDVServerAdminDlg::~CDVServerAdminDlg()

@@ -14,11 +14,17 @@
 /// alarm; the sound, the monitor port and the widgets are left to the interface thread.
 class CDVServerAdminDlg : public CToolWindow
 {
+    Q_OBJECT
+
 public:
     CDVServerAdminDlg(IToolContext& context, QWidget* owner);
     ~CDVServerAdminDlg() override;
 
     void SendKeepAlive() override;
+
+signals:
+    /// An alarm change was decided. Carried out at once on the interface thread, and posted to it from the ticker's.
+    void AlarmDecided();
 
 private:
     enum class AlarmChange

@@ -271,7 +271,7 @@ void CDVServerAdminDlg::UpdateWarningSound(bool raise)
     }
     else
         return;
-    QMetaObject::invokeMethod(this, [this] { ApplyAlarmChange(); });
+    emit AlarmDecided();
 }
 
 void CDVServerAdminDlg::ApplyAlarmChange()

@@ -191,6 +191,13 @@ TEST_F(ServerWindowTest, AStateChangeRaisesTheAlarmUntilARefreshAMinuteLater)
 
     m_sandbox.SendPayload("pre", sandbox::StateChangeMessage(T_PA_ADMIN_CHANGE_SERVER_STATE, 9, 2));
     ASSERT_TRUE(WaitForLog("server state(2), ServerInfo(127.0.0.1, 9)"));
+    EXPECT_FALSE(IsSounding());
+
+    // Any change counts, even to the normal state.
+    const auto imPort = static_cast<std::uint16_t>(std::stoi(m_ui.Rows("serverGrid")[0][2].substr(11)));
+    m_sandbox.SendPayload("im1", sandbox::StateChangeMessage(T_IA_ADMIN_CHANGE_SERVER_STATE, imPort, 1));
+    ASSERT_TRUE(WaitForLog("          Aurora] IMServer state : 1\n"));
+    EXPECT_TRUE(IsSounding());
 
     m_sandbox.ReportStateChange("field2", 2);
     ASSERT_TRUE(WaitForLog("server state(2)\n"));
@@ -258,4 +265,51 @@ TEST(ZantheMonitor, ForgetsClientsThatLeaveOrSpeak)
             client.close();
         EXPECT_TRUE(WaitFor([&] { return monitor->GetClientCount() == 0; }));
     }
+}
+
+TEST(Notices, TravelInPiecesOfWholeCharacters)
+{
+    const std::string han = "\xC7\xD1"; // Two bytes in the game's code page.
+    const std::vector<std::pair<std::string, std::vector<std::size_t>>> cases{
+        {"", {}},
+        {std::string(99, 'a'), {99}},
+        {std::string(100, 'a'), {99, 1}},
+        {std::string(199, 'a'), {99, 99, 1}},
+        {std::string(97, 'a') + han, {99}},
+        {std::string(98, 'a') + han, {98, 2}},
+        {std::string(98, 'a') + han + std::string(97, 'b'), {98, 99}},
+    };
+    for (const auto& [text, sizes] : cases)
+    {
+        std::vector<std::size_t> pieces;
+        for (const std::string_view piece : SplitNotice(text))
+            pieces.push_back(piece.size());
+        EXPECT_EQ(pieces, sizes) << text.size();
+    }
+    EXPECT_EQ(MakeNoticeMessage("ab"),
+              Hex("05 B1  41 64 6D 69 6E 69 73 74 72 61 74 6F 72 00 00 00 00 00 00 00  03  61 62 00"));
+}
+
+TEST(HistoryComboBox, OffersTheNewestFirstAndEachTextOnce)
+{
+    CHistoryComboBox box("box");
+    const auto entries = [&box] {
+        std::vector<std::string> texts;
+        for (int i = 0; i < box.count(); ++i)
+            texts.push_back(box.itemText(i).toStdString());
+        return texts;
+    };
+    box.LoadHistory("", "one;two;;three", false);
+    EXPECT_THAT(entries(), ElementsAre("three", "two", "one"));
+    EXPECT_EQ(box.currentText(), "");
+
+    box.AddAndSelect("two");
+    EXPECT_THAT(entries(), ElementsAre("three", "two", "one"));
+    box.AddAndSelect("a;b");
+    EXPECT_THAT(entries(), ElementsAre("a;b", "b", "a", "three", "two", "one"));
+    EXPECT_EQ(box.currentText(), "a;b");
+
+    box.LoadHistory("B", "b;c;a", true);
+    EXPECT_THAT(entries(), ElementsAre("B", "a", "b", "c"));
+    EXPECT_EQ(box.currentText(), "B");
 }
