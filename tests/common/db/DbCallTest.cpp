@@ -1,6 +1,12 @@
 #include "common/db/VornDBHelper.h"
 #include "tests/support/SandboxTest.h"
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+
 namespace
 {
 
@@ -40,6 +46,24 @@ TEST_F(DbCallTest, ARefusedLoginIsDiagnosedWithoutThePassword)
     EXPECT_THAT(debug.Text(), HasSubstr("pfNativeError = 18456"));
     EXPECT_THAT(debug.Text(), Not(HasSubstr("hunter2")));
     EXPECT_EQ(Load("Aria").status, DbStatus::CallFailed);
+}
+
+TEST_F(DbCallTest, ADatabaseThatNeverAnswersIsGivenUpAfterTheLoginTimeOut)
+{
+    // The kernel completes the connection, and nobody ever reads from it.
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in endpoint{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof(endpoint);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&endpoint), size), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&endpoint), &size), 0);
+
+    DatabaseAddress address = m_settings.deployment.serverGroups[0].database;
+    address.port = ntohs(endpoint.sin_port);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(m_db.Init(m_settings.deployment.odbc, address));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
+    close(listener);
 }
 
 TEST_F(DbCallTest, TheTypeOfAnArgumentPicksItsSqlType)
