@@ -169,3 +169,12 @@ TEST_F(UserWindowTest, IsNeverShownWithoutItsDatabase)
     EXPECT_FALSE(Open("userManagementButton").Window());
     EXPECT_THAT(Told(), ElementsAre(Format("Database vorn2_db_1(127.0.0.1:%d)cannot be connected.", database.port)));
 }
+
+TEST_F(UserWindowTest, ClosesWhenItsOwnLoginIsRefused)
+{
+    LogIn();
+    Sql("UPDATE td_Account SET Password = md5('changed') WHERE AccountName = 'admin'");
+    const Ui window = Open("userManagementButton");
+    EXPECT_THAT(WaitUntilTold(), ElementsAre("Fail PreServer2 certification!!"));
+    EXPECT_FALSE(window.IsOpen());
+}
