@@ -178,3 +178,20 @@ TEST_F(UserWindowTest, ClosesWhenItsOwnLoginIsRefused)
     EXPECT_THAT(WaitUntilTold(), ElementsAre("Fail PreServer2 certification!!"));
     EXPECT_FALSE(window.IsOpen());
 }
+
+TEST_F(UserWindowTest, ShowsTheFirstThreeCharactersAndRefreshesTheLoadedOne)
+{
+    Sql("INSERT INTO td_Character (UniqueNumber, CharacterName, AccountName, AccountUniqueNumber, Level) "
+        "VALUES (105, 'Cirrus', 'alice', 11, 8), (106, 'Drift', 'alice', 11, 8)");
+    OpenUserManagement();
+    Search("alice");
+    EXPECT_EQ(m_ui.Text("character3Edit"), "Cirrus");
+    EXPECT_FALSE(m_ui.IsEnabled("refreshButton"));
+
+    m_ui.Click("character3Button");
+    Sql("UPDATE td_Character SET Level = 9 WHERE CharacterName = 'Cirrus'");
+    m_ui.Click("refreshButton");
+    EXPECT_EQ(CharacterValue("Level"), "9");
+    EXPECT_FALSE(m_ui.IsEnabled("character1Edit"));
+    EXPECT_TRUE(m_ui.IsEnabled("character1Button"));
+}
