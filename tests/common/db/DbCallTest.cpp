@@ -81,6 +81,15 @@ TEST_F(DbCallTest, TheTypeOfAnArgumentPicksItsSqlType)
     EXPECT_THAT(debug.Text(), HasSubstr("pfNativeError = 2812"));
 }
 
+TEST_F(DbCallTest, AFailureIsDumpedRecordByRecord)
+{
+    const CDebugCapture debug;
+    EXPECT_FALSE(m_db.Call("{call dbo.vorn_None}").Succeeded());
+    EXPECT_THAT(debug.Text(), HasSubstr("Query Exec FAILED: {call dbo.vorn_None}\n\tszSqlState    = 42000\n"
+                                        "\tpfNativeError = 2812\n"));
+    EXPECT_THAT(debug.Text(), HasSubstr("\tSSrvrLine     = 1\n"));
+}
+
 TEST_F(DbCallTest, GivesTheReturnValue)
 {
     std::int32_t authority = 0;
@@ -134,7 +143,9 @@ TEST_F(DbCallTest, AReleasedConnectionStaysReleased)
 {
     FailCall("vorn_Reset_All_InfinityImpute");
     EXPECT_FALSE(m_db.CallOrRelease("{call dbo.vorn_Reset_All_InfinityImpute}").Succeeded());
+    const CDebugCapture debug;
     EXPECT_FALSE(Load("Aria"));
+    EXPECT_EQ(debug.Text(), "Query Exec FAILED: {call dbo.vorn_admin_GetCharacterByCharacterName(?)}\n");
     EXPECT_THAT(Calls(), SizeIs(1));
 }
 
