@@ -118,9 +118,12 @@ TEST_F(DbCallTest, EveryFailureIsToldApartAndLeavesAKnownState)
     EXPECT_EQ(monsters().Rows<std::int32_t>().status, DbStatus::CallFailed);
 
     FailCall("vorn_PROCEDURE_080827_0062", Fault::FailAfterRows);
+    const CDebugCapture debug;
     const auto partial = monsters().Rows<std::int32_t>();
     EXPECT_EQ(partial.status, DbStatus::FetchFailed);
     EXPECT_THAT(partial.rows, ElementsAre(2000100));
+    EXPECT_THAT(debug.Text(), HasSubstr("Query Fetch FAILED: {call dbo.vorn_PROCEDURE_080827_0062} (after 1 rows)\n"
+                                        "\tszSqlState    = "));
 
     FailCall("vorn_PROCEDURE_080827_0062", Fault::FailAfterRows);
     EXPECT_FALSE(monsters().Succeeded());
