@@ -195,3 +195,23 @@ TEST_F(UserWindowTest, ShowsTheFirstThreeCharactersAndRefreshesTheLoadedOne)
     EXPECT_FALSE(m_ui.IsEnabled("character1Edit"));
     EXPECT_TRUE(m_ui.IsEnabled("character1Button"));
 }
+
+TEST_F(UserWindowTest, ReportsWhatCouldNotBeReadAndShowsTheRest)
+{
+    FailCall("vorn_PROCEDURE_080827_0059", Fault::FailAfterRows);
+    OpenUserManagement();
+    EXPECT_THAT(Told(), ElementsAre("DB Execute Error !!(CDVUserAdminDlg::OnInitDialog)"));
+    Search("alice");
+
+    FailCall("vorn_PROCEDURE_080827_0043");
+    m_ui.Click("character1Button");
+    EXPECT_THAT(Told(), ElementsAre("DB ExecuteQuery Error !!(CDVUserAdminDlg::GetInfluenceLeaderCharacterInfo_)"));
+    EXPECT_EQ(CharacterValue("Influence Leader CharacterName"), "Leader");
+    EXPECT_EQ(CharacterValue("Last Connected Time").size(), 19);
+    EXPECT_THAT(Calls("vorn_PROCEDURE_080827_0044"), IsEmpty());
+
+    Sql("DELETE FROM td_Character WHERE CharacterName = 'Brisk'");
+    m_ui.Click("character2Button");
+    EXPECT_THAT(Told(), ElementsAre("Corresponding character does not exist"));
+    EXPECT_THAT(m_ui.Rows("userInfoGrid"), IsEmpty());
+}
