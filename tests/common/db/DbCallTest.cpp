@@ -189,3 +189,21 @@ TEST_F(DbCallTest, ReferenceDataLandsInItsFields)
     EXPECT_EQ(CVornDBHelper::LoadEnchantInfo(m_db, enchants).rowCount, 0);
     EXPECT_THAT(enchants, SizeIs(1));
 }
+
+TEST_F(DbCallTest, ARepeatedNameFindsTheFirstAndAFractionOfASecondIsDropped)
+{
+    Sql("INSERT INTO ti_RareItemInfo (RareCode, RareName) SELECT 9001, RareName FROM ti_RareItemInfo WHERE RareCode = "
+        "1");
+    RareMap rares;
+    RareNameMap byName;
+    ASSERT_TRUE(CVornDBHelper::LoadRareItemInfo(m_db, rares, m_localization, &byName));
+    ASSERT_EQ(rares.at(9001).RareName, rares.at(1).RareName);
+    EXPECT_EQ(byName.at(rares.at(1).RareName.String()).RareCode, 1);
+
+    Sql("DELETE FROM td_EventMonster; INSERT INTO td_EventMonster (EventMonsterUID, StartTime, EndTime) "
+        "VALUES (5, '2010-04-28 15:30:59.997', '2010-04-29 00:00:00')");
+    std::vector<EventMonsterRecord> events(1);
+    ASSERT_TRUE(CVornDBHelper::LoadEventMonster(events, m_db));
+    ASSERT_THAT(events, SizeIs(2));
+    EXPECT_EQ(events[1].StartTime, GameDateTime(2010, 4, 28, 15, 30, 59));
+}
