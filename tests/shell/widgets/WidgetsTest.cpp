@@ -4,6 +4,7 @@
 
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace
 {
@@ -56,6 +57,22 @@ TEST_F(GridTest, CellsAreEditedUnlessReadOnlyOrOutOfRange)
     m_grid->SetItem(4, 0, "x");
     m_grid->SetItem(1, 2, "x");
     EXPECT_EQ(m_ui.Rows("grid"), (TextRows{{"한글", "9007199254740993"}, {"c", "10"}, {"a", "9007199254740992"}}));
+}
+
+TEST_F(GridTest, AnEditUnderWayWhenTheHeaderSortsStaysWithItsRecord)
+{
+    m_grid->SetFocusCell(1, 0);
+    QTest::keyClick(m_grid, Qt::Key_F2);
+    const QPointer editor = qobject_cast<QLineEdit*>(m_grid->indexWidget(m_grid->currentIndex()));
+    ASSERT_TRUE(editor);
+    editor->setText("b2");
+    m_ui.ClickCell("grid", 0, 0);
+    if (editor && editor->isVisible())
+        QTest::keyClick(editor, Qt::Key_Return);
+    std::map<std::int64_t, std::string> byRecord;
+    for (int row = 1; row < m_grid->GetRowCount(); ++row)
+        byRecord[m_grid->GetRowData(row)] = m_grid->GetItemText(row, 0);
+    EXPECT_THAT(byRecord, ElementsAre(testing::Pair(1, "b2"), testing::Pair(2, "c"), testing::Pair(3, "a")));
 }
 
 TEST_F(GridTest, ReportsClicksAndSelectsNoNeighbourOfADeletedRow)
