@@ -52,12 +52,13 @@ TEST_F(UserWindowTest, RefusesOrReportsASearchThatCannotSucceed)
 TEST_F(UserWindowTest, ShowsALoadedCharacter)
 {
     Sql("UPDATE td_Character SET PositionX = 1.9, PositionY = 2.9, PositionZ = -3.9, Race = 130, Status = 17, "
-        "CreatedTime = '2010-04-28 15:30:00.997' WHERE CharacterName = 'Aria'");
+        "CreatedTime = '2010-04-28 15:30:00.997', AccountName = 'Alice' WHERE CharacterName = 'Aria'");
     OpenUserManagement();
     Search("alice");
     m_ui.Click("character1Button");
     EXPECT_THAT(m_ui.Rows("userInfoGrid"),
                 IsSupersetOf(TextRows{
+                    {"AccountName", "alice(11)"},
                     {"CharacterName", "Aria(101)"},
                     {"NickName", "Skylark"},
                     {"Position", "(1, -3) H:2"},
