@@ -52,12 +52,13 @@ TEST_F(UserWindowTest, RefusesOrReportsASearchThatCannotSucceed)
 TEST_F(UserWindowTest, ShowsALoadedCharacter)
 {
     Sql("UPDATE td_Character SET PositionX = 1.9, PositionY = 2.9, PositionZ = -3.9, Race = 130, Status = 17, "
-        "CreatedTime = '2010-04-28 15:30:00.997' WHERE CharacterName = 'Aria'");
+        "CreatedTime = '2010-04-28 15:30:00.997', AccountName = 'Alice' WHERE CharacterName = 'Aria'");
     OpenUserManagement();
     Search("alice");
     m_ui.Click("character1Button");
     EXPECT_THAT(m_ui.Rows("userInfoGrid"),
                 IsSupersetOf(TextRows{
+                    {"AccountName", "alice(11)"},
                     {"CharacterName", "Aria(101)"},
                     {"NickName", "Skylark"},
                     {"Position", "(1, -3) H:2"},
@@ -168,4 +169,50 @@ TEST_F(UserWindowTest, IsNeverShownWithoutItsDatabase)
     database.password = "wrong";
     EXPECT_FALSE(Open("userManagementButton").Window());
     EXPECT_THAT(Told(), ElementsAre(Format("Database vorn2_db_1(127.0.0.1:%d)cannot be connected.", database.port)));
+}
+
+TEST_F(UserWindowTest, ClosesWhenItsOwnLoginIsRefused)
+{
+    LogIn();
+    Sql("UPDATE td_Account SET Password = md5('changed') WHERE AccountName = 'admin'");
+    const Ui window = Open("userManagementButton");
+    EXPECT_THAT(WaitUntilTold(), ElementsAre("Fail PreServer2 certification!!"));
+    EXPECT_FALSE(window.IsOpen());
+}
+
+TEST_F(UserWindowTest, ShowsTheFirstThreeCharactersAndRefreshesTheLoadedOne)
+{
+    Sql("INSERT INTO td_Character (UniqueNumber, CharacterName, AccountName, AccountUniqueNumber, Level) "
+        "VALUES (105, 'Cirrus', 'alice', 11, 8), (106, 'Drift', 'alice', 11, 8)");
+    OpenUserManagement();
+    Search("alice");
+    EXPECT_EQ(m_ui.Text("character3Edit"), "Cirrus");
+    EXPECT_FALSE(m_ui.IsEnabled("refreshButton"));
+
+    m_ui.Click("character3Button");
+    Sql("UPDATE td_Character SET Level = 9 WHERE CharacterName = 'Cirrus'");
+    m_ui.Click("refreshButton");
+    EXPECT_EQ(CharacterValue("Level"), "9");
+    EXPECT_FALSE(m_ui.IsEnabled("character1Edit"));
+    EXPECT_TRUE(m_ui.IsEnabled("character1Button"));
+}
+
+TEST_F(UserWindowTest, ReportsWhatCouldNotBeReadAndShowsTheRest)
+{
+    FailCall("vorn_PROCEDURE_080827_0059", Fault::FailAfterRows);
+    OpenUserManagement();
+    EXPECT_THAT(Told(), ElementsAre("DB Execute Error !!(CDVUserAdminDlg::OnInitDialog)"));
+    Search("alice");
+
+    FailCall("vorn_PROCEDURE_080827_0043");
+    m_ui.Click("character1Button");
+    EXPECT_THAT(Told(), ElementsAre("DB ExecuteQuery Error !!(CDVUserAdminDlg::GetInfluenceLeaderCharacterInfo_)"));
+    EXPECT_EQ(CharacterValue("Influence Leader CharacterName"), "Leader");
+    EXPECT_EQ(CharacterValue("Last Connected Time").size(), 19);
+    EXPECT_THAT(Calls("vorn_PROCEDURE_080827_0044"), IsEmpty());
+
+    Sql("DELETE FROM td_Character WHERE CharacterName = 'Brisk'");
+    m_ui.Click("character2Button");
+    EXPECT_THAT(Told(), ElementsAre("Corresponding character does not exist"));
+    EXPECT_THAT(m_ui.Rows("userInfoGrid"), IsEmpty());
 }

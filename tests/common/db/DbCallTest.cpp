@@ -1,6 +1,12 @@
 #include "common/db/VornDBHelper.h"
 #include "tests/support/SandboxTest.h"
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+
 namespace
 {
 
@@ -42,6 +48,24 @@ TEST_F(DbCallTest, ARefusedLoginIsDiagnosedWithoutThePassword)
     EXPECT_EQ(Load("Aria").status, DbStatus::CallFailed);
 }
 
+TEST_F(DbCallTest, ADatabaseThatNeverAnswersIsGivenUpAfterTheLoginTimeOut)
+{
+    // The kernel completes the connection, and nobody ever reads from it.
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in endpoint{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof(endpoint);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&endpoint), size), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&endpoint), &size), 0);
+
+    DatabaseAddress address = m_settings.deployment.serverGroups[0].database;
+    address.port = ntohs(endpoint.sin_port);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(m_db.Init(m_settings.deployment.odbc, address));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
+    close(listener);
+}
+
 TEST_F(DbCallTest, TheTypeOfAnArgumentPicksItsSqlType)
 {
     const CDebugCapture debug;
@@ -55,6 +79,15 @@ TEST_F(DbCallTest, TheTypeOfAnArgumentPicksItsSqlType)
                             "float 0.25, '한'글', '', datetime 2010-04-28 15:30:59, varbinary 0x00FF, NULL, int -1)"));
     EXPECT_THAT(debug.Text(), HasSubstr("Query Exec FAILED: {call dbo.vorn_None("));
     EXPECT_THAT(debug.Text(), HasSubstr("pfNativeError = 2812"));
+}
+
+TEST_F(DbCallTest, AFailureIsDumpedRecordByRecord)
+{
+    const CDebugCapture debug;
+    EXPECT_FALSE(m_db.Call("{call dbo.vorn_None}").Succeeded());
+    EXPECT_THAT(debug.Text(), HasSubstr("Query Exec FAILED: {call dbo.vorn_None}\n\tszSqlState    = 42000\n"
+                                        "\tpfNativeError = 2812\n"));
+    EXPECT_THAT(debug.Text(), HasSubstr("\tSSrvrLine     = 1\n"));
 }
 
 TEST_F(DbCallTest, GivesTheReturnValue)
@@ -85,9 +118,12 @@ TEST_F(DbCallTest, EveryFailureIsToldApartAndLeavesAKnownState)
     EXPECT_EQ(monsters().Rows<std::int32_t>().status, DbStatus::CallFailed);
 
     FailCall("vorn_PROCEDURE_080827_0062", Fault::FailAfterRows);
+    const CDebugCapture debug;
     const auto partial = monsters().Rows<std::int32_t>();
     EXPECT_EQ(partial.status, DbStatus::FetchFailed);
     EXPECT_THAT(partial.rows, ElementsAre(2000100));
+    EXPECT_THAT(debug.Text(), HasSubstr("Query Fetch FAILED: {call dbo.vorn_PROCEDURE_080827_0062} (after 1 rows)\n"
+                                        "\tszSqlState    = "));
 
     FailCall("vorn_PROCEDURE_080827_0062", Fault::FailAfterRows);
     EXPECT_FALSE(monsters().Succeeded());
@@ -110,7 +146,9 @@ TEST_F(DbCallTest, AReleasedConnectionStaysReleased)
 {
     FailCall("vorn_Reset_All_InfinityImpute");
     EXPECT_FALSE(m_db.CallOrRelease("{call dbo.vorn_Reset_All_InfinityImpute}").Succeeded());
+    const CDebugCapture debug;
     EXPECT_FALSE(Load("Aria"));
+    EXPECT_EQ(debug.Text(), "Query Exec FAILED: {call dbo.vorn_admin_GetCharacterByCharacterName(?)}\n");
     EXPECT_THAT(Calls(), SizeIs(1));
 }
 
@@ -150,4 +188,22 @@ TEST_F(DbCallTest, ReferenceDataLandsInItsFields)
     FailCall("vorn_PROCEDURE_080827_0057", Fault::FailAfterRows);
     EXPECT_EQ(CVornDBHelper::LoadEnchantInfo(m_db, enchants).rowCount, 0);
     EXPECT_THAT(enchants, SizeIs(1));
+}
+
+TEST_F(DbCallTest, ARepeatedNameFindsTheFirstAndAFractionOfASecondIsDropped)
+{
+    Sql("INSERT INTO ti_RareItemInfo (RareCode, RareName) SELECT 9001, RareName FROM ti_RareItemInfo WHERE RareCode = "
+        "1");
+    RareMap rares;
+    RareNameMap byName;
+    ASSERT_TRUE(CVornDBHelper::LoadRareItemInfo(m_db, rares, m_localization, &byName));
+    ASSERT_EQ(rares.at(9001).RareName, rares.at(1).RareName);
+    EXPECT_EQ(byName.at(rares.at(1).RareName.String()).RareCode, 1);
+
+    Sql("DELETE FROM td_EventMonster; INSERT INTO td_EventMonster (EventMonsterUID, StartTime, EndTime) "
+        "VALUES (5, '2010-04-28 15:30:59.997', '2010-04-29 00:00:00')");
+    std::vector<EventMonsterRecord> events(1);
+    ASSERT_TRUE(CVornDBHelper::LoadEventMonster(events, m_db));
+    ASSERT_THAT(events, SizeIs(2));
+    EXPECT_EQ(events[1].StartTime, GameDateTime(2010, 4, 28, 15, 30, 59));
 }

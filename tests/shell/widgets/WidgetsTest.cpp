@@ -4,6 +4,7 @@
 
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace
 {
@@ -58,6 +59,22 @@ TEST_F(GridTest, CellsAreEditedUnlessReadOnlyOrOutOfRange)
     EXPECT_EQ(m_ui.Rows("grid"), (TextRows{{"한글", "9007199254740993"}, {"c", "10"}, {"a", "9007199254740992"}}));
 }
 
+TEST_F(GridTest, AnEditUnderWayWhenTheHeaderSortsStaysWithItsRecord)
+{
+    m_grid->SetFocusCell(1, 0);
+    QTest::keyClick(m_grid, Qt::Key_F2);
+    const QPointer editor = qobject_cast<QLineEdit*>(m_grid->indexWidget(m_grid->currentIndex()));
+    ASSERT_TRUE(editor);
+    editor->setText("b2");
+    m_ui.ClickCell("grid", 0, 0);
+    if (editor && editor->isVisible())
+        QTest::keyClick(editor, Qt::Key_Return);
+    std::map<std::int64_t, std::string> byRecord;
+    for (int row = 1; row < m_grid->GetRowCount(); ++row)
+        byRecord[m_grid->GetRowData(row)] = m_grid->GetItemText(row, 0);
+    EXPECT_THAT(byRecord, ElementsAre(testing::Pair(1, "b2"), testing::Pair(2, "c"), testing::Pair(3, "a")));
+}
+
 TEST_F(GridTest, ReportsClicksAndSelectsNoNeighbourOfADeletedRow)
 {
     const QSignalSpy rightClicks(m_grid, &CGridCtrl::RightClicked);
@@ -69,6 +86,29 @@ TEST_F(GridTest, ReportsClicksAndSelectsNoNeighbourOfADeletedRow)
     m_grid->DeleteRow(2);
     EXPECT_FALSE(m_grid->GetSelectedRow());
     EXPECT_THAT(m_ui.ColumnOf("grid", 0), ElementsAre("b", "a"));
+}
+
+TEST_F(GridTest, TheRowWritersFillANewRowInTheirColumnOrder)
+{
+    const GameDateTime time(2008, 8, 27, 9, 5, 1);
+    m_grid->InitGrid({"1", "2", "3", "4", "5", "6", "7"});
+    m_grid->AddConnectionLogRow({"alice", time, "Login", "10.0.0.2", "Aurora"});
+    m_grid->AddUserLogRow({"alice", "Aria", "2001(1, 2)", {}, "Level Up", ""});
+    m_grid->AddItemLogRow({"bob", "Bolt", time, "Trade", "SPI", INT64_MIN, "x"});
+    EXPECT_EQ(m_ui.Rows("grid"),
+              (TextRows{
+                  {"alice", "20080827 09:05:01.000", "Login", "10.0.0.2", "Aurora", "", ""},
+                  {"alice", "Aria", "2001(1, 2)", "0000-00-00 00:00:00", "Level Up", "", ""},
+                  {"bob", "Bolt", "2008-08-27 09:05:01", "Trade", "SPI", "-9223372036854775808", "x"},
+              }));
+
+    SStaisticsMoneyInfo money{.count = 3, .time = time};
+    money.amounts[0] = {INT64_MIN, INT64_MAX};
+    money.amounts[6] = {-1, 2};
+    m_grid->InitGrid(std::vector<const char*>(16, ""));
+    m_grid->AddStatisticsMoneyRow(money);
+    EXPECT_EQ(m_ui.Rows("grid"), (TextRows{{"3", "2008-08-27 09:05:01", "-9223372036854775808", "9223372036854775807",
+                                            "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "-1", "2"}}));
 }
 
 TEST(Fields, ANumberThatDoesNotFitIsRefused)
