@@ -78,26 +78,27 @@ void CLogPage::OnBnClickedSaveResult()
 {
     if (RowCount() == 0)
         return Tell(this, "No data !!");
-    std::string error = "Save fail !! The result file is incomplete.";
-    if (WriteResultFile(error))
-        Tell(this, "Save success !!");
-    else
-        Tell(this, error);
+    switch (WriteResultFile())
+    {
+    case ResultFile::Written: return Tell(this, "Save success !!");
+    case ResultFile::NotOpened: return; // The file has told why.
+    case ResultFile::Incomplete: return Tell(this, "Save fail !! The result file is incomplete.");
+    }
 }
 
-bool CLogPage::WriteResultFile(std::string& error) const
+CLogPage::ResultFile CLogPage::WriteResultFile()
 {
     const CWaitCursor wait;
-    CSystemLogManager file([&error](const std::string& text) { error = text; });
+    CSystemLogManager file([this](const std::string& text) { Tell(this, text, "ERROR"); });
     if (!file.InitLogManager(m_description.logName))
-        return false;
+        return ResultFile::NotOpened;
     for (int row = 0; row < m_grid->GetRowCount(); ++row)
     {
         std::string line = m_grid->GetItemText(row, 0);
         for (int column = 1; column < m_grid->GetColumnCount(); ++column)
             line.append(";").append(m_grid->GetItemText(row, column));
         if (!file.WriteSystemLog(line + "\r\n", false))
-            return false;
+            return ResultFile::Incomplete;
     }
-    return true;
+    return ResultFile::Written;
 }

@@ -57,7 +57,13 @@ protected:
 
 private:
     void OnBnClickedSaveResult();
-    [[nodiscard]] bool WriteResultFile(std::string& error) const;
+    enum class ResultFile
+    {
+        Written,
+        NotOpened,
+        Incomplete
+    };
+    [[nodiscard]] ResultFile WriteResultFile();
 
     const Description m_description;
 };

@@ -92,6 +92,7 @@ std::optional<int> COperator::OnPrompt(const Prompt& prompt)
         return prompt.chosenFile->isEmpty() ? std::nullopt : std::optional(0);
     }
     m_told.push_back(prompt.text.toStdString());
+    m_lastCaption = prompt.caption.toStdString();
     OnTold(m_told.back());
     const bool accepted = prompt.kind == Prompt::Kind::Notice || TakeFirst(m_answers);
     if (m_duringBox)

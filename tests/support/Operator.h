@@ -16,6 +16,8 @@ public:
     Texts Told();
     /// The same, once there is one.
     Texts WaitUntilTold();
+    /// The caption of the last box, empty where it had the program's own.
+    std::string LastCaption() const { return m_lastCaption; }
 
     /// The answers to the next questions, true for Yes or OK. Any further question gets No.
     void Answer(std::initializer_list<bool> answers);
@@ -42,6 +44,7 @@ private:
     void RunScript(QDialog& dialog);
 
     Texts m_told;
+    std::string m_lastCaption;
     std::deque<bool> m_answers;
     std::deque<QString> m_menuChoices;
     std::deque<QString> m_files;

@@ -87,7 +87,7 @@ void CLeaderElection::OnBnClickedSaveResult()
 {
     if (m_candidates.empty())
         return Tell(this, "No data !!");
-    CSystemLogManager file([this](const std::string& error) { Tell(this, error); });
+    CSystemLogManager file([this](const std::string& error) { Tell(this, error, "ERROR"); });
     if (!file.InitLogManager("LeaderElectionLog"))
         return;
 

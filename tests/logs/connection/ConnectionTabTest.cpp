@@ -58,6 +58,7 @@ TEST_F(ConnectionTabTest, AFileThatCannotBeWrittenIsNoSuccess)
     WriteFile("resultLog", "not a folder");
     m_ui.Click("saveButton");
     EXPECT_THAT(Told(), ElementsAre(HasSubstr("CreateDirectory_ error")));
+    EXPECT_EQ(LastCaption(), "ERROR");
 
     QFile::remove("resultLog");
     {

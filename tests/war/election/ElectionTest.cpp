@@ -78,6 +78,7 @@ TEST_F(ElectionTest, AFileThatCannotBeMadeOrFilledIsNoSuccess)
         WriteFile("resultLog", "in the folder's way");
         ui.Click("saveResultButton");
         EXPECT_THAT(Told(), ElementsAre(StartsWith("[ERROR] CSystemLogManager::OpenFile_")));
+        EXPECT_EQ(LastCaption(), "ERROR");
 
         QFile::remove("resultLog");
         {
