@@ -193,6 +193,14 @@ TEST_F(MoneyWindowTest, SavesTheLastResultAndNeverSpoilsAnEarlierFile)
     EXPECT_THAT(Told(), ElementsAre(StartsWith("Save fail !!")));
     EXPECT_EQ(ReadFile(FILE_NAME), content);
 
+    // A folder in the file's place.
+    QFile::rename(FILE_NAME, "kept");
+    QDir().mkdir(FILE_NAME);
+    m_ui.Click("saveButton");
+    EXPECT_THAT(Told(), ElementsAre(StartsWith("Save fail !! The file cannot be written.")));
+    QDir().rmdir(FILE_NAME);
+    QFile::rename("kept", FILE_NAME);
+
     // Half a result is no result to keep.
     FailCall("vorn_log_Search_StatisticsMoney", Fault::FailAfterRows);
     m_ui.Click("searchButton");
