@@ -271,7 +271,7 @@ void CDVServerAdminDlg::UpdateWarningSound(bool raise)
     }
     else
         return;
-    emit AlarmDecided();
+    AlarmDecided(); // A signal, called without "emit": that empty word has checkers take the line for the else's.
 }
 
 void CDVServerAdminDlg::ApplyAlarmChange()
