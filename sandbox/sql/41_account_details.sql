@@ -62,15 +62,21 @@ AS
 GO
 
 -- Gives an account a premium. It fails if there is one already.
-PROCEDURE vorn_PROCEDURE_080827_0015 (@AccountUniqueNumber int, @ItemNum int, @CreatedTime datetime,
-    @UpdatedTime datetime, @ExpireTime datetime)
+PROCEDURE vorn_PROCEDURE_080827_0015 (@AccountUniqueNumber int, @ItemNum int, @CreatedTime varchar(30),
+    @UpdatedTime varchar(30), @ExpireTime varchar(30))
 AS
+    SET @CreatedTime = convert_to('datetime', @CreatedTime);
+    SET @UpdatedTime = convert_to('datetime', @UpdatedTime);
+    SET @ExpireTime = convert_to('datetime', @ExpireTime);
     INSERT INTO td_Premium VALUES (NULL, @AccountUniqueNumber, @ItemNum, @CreatedTime, @UpdatedTime, @ExpireTime);
 GO
 
 -- Changes an account's premium.
-PROCEDURE vorn_PROCEDURE_080827_0260 (@ItemNum int, @UpdatedTime datetime, @ExpireTime datetime, @AccountUniqueNumber int)
+PROCEDURE vorn_PROCEDURE_080827_0260 (@ItemNum int, @UpdatedTime varchar(30), @ExpireTime varchar(30),
+    @AccountUniqueNumber int)
 AS
+    SET @UpdatedTime = convert_to('datetime', @UpdatedTime);
+    SET @ExpireTime = convert_to('datetime', @ExpireTime);
     UPDATE td_Premium SET ItemNum = @ItemNum, UpdatedTime = @UpdatedTime, ExpireTime = @ExpireTime
     WHERE AccountUniqueNumber = @AccountUniqueNumber;
 GO

@@ -48,22 +48,26 @@ AS
 GO
 
 -- Adds a weekly happy hour.
-PROCEDURE vorn_PROCEDURE_080827_0026 (@ServerGroupID int, @DayOfWeek int, @StartTime datetime, @EndTime datetime,
+PROCEDURE vorn_PROCEDURE_080827_0026 (@ServerGroupID int, @DayOfWeek int, @StartTime varchar(30), @EndTime varchar(30),
     @EXP real, @SPI real, @EXPRepair real, @DropItem real, @DropRareItem real, @WarPoint real,
     @InfluenceType tinyint, @MinLevel int, @MaxLevel int,
     @HP real, @DP real, @SP real, @Weapon real, @Armor real, @Etc real, @SPIDiscount real, @WPDiscount real)
 AS
+    SET @StartTime = convert_to('datetime', @StartTime);
+    SET @EndTime = convert_to('datetime', @EndTime);
     INSERT INTO ti_HappyHourEvent VALUES (
         NULL, @ServerGroupID, @DayOfWeek, @StartTime, @EndTime, @EXP, @SPI, @EXPRepair, @DropItem, @DropRareItem, @WarPoint,
         @InfluenceType, @MinLevel, @MaxLevel, @HP, @DP, @SP, @Weapon, @Armor, @Etc, @SPIDiscount, @WPDiscount);
 GO
 
 -- Changes a weekly happy hour.
-PROCEDURE vorn_PROCEDURE_080827_0027 (@ServerGroupID int, @DayOfWeek int, @StartTime datetime, @EndTime datetime,
+PROCEDURE vorn_PROCEDURE_080827_0027 (@ServerGroupID int, @DayOfWeek int, @StartTime varchar(30), @EndTime varchar(30),
     @EXP real, @SPI real, @EXPRepair real, @DropItem real, @DropRareItem real, @WarPoint real,
     @InfluenceType tinyint, @MinLevel int, @MaxLevel int, @EventUID int,
     @HP real, @DP real, @SP real, @Weapon real, @Armor real, @Etc real, @SPIDiscount real, @WPDiscount real)
 AS
+    SET @StartTime = convert_to('datetime', @StartTime);
+    SET @EndTime = convert_to('datetime', @EndTime);
     UPDATE ti_HappyHourEvent SET
         ServerGroupID = @ServerGroupID, DayOfWeek = @DayOfWeek, StartTime = @StartTime, EndTime = @EndTime,
         EXPRate = @EXP, SPIRate = @SPI, EXPRepairRate = @EXPRepair, DropItemRate = @DropItem,
@@ -81,28 +85,34 @@ AS
 GO
 
 -- Sets the period in which an influence has its happy hours.
-PROCEDURE vorn_PROCEDURE_080827_0028 (@DayOfWeek int, @InfluenceType tinyint, @StartTime datetime, @EndTime datetime)
+PROCEDURE vorn_PROCEDURE_080827_0028 (@DayOfWeek int, @InfluenceType tinyint, @StartTime varchar(30), @EndTime varchar(30))
 AS
+    SET @StartTime = convert_to('datetime', @StartTime);
+    SET @EndTime = convert_to('datetime', @EndTime);
     SET @EventUID = SELECT EventUID FROM ti_HappyHourEvent WHERE DayOfWeek = @DayOfWeek AND InfluenceType = @InfluenceType;
     REPLACE INTO ti_HappyHourEvent (EventUID, DayOfWeek, InfluenceType, StartTime, EndTime)
     VALUES (@EventUID, @DayOfWeek, @InfluenceType, @StartTime, @EndTime);
 GO
 
 -- Adds the event of the PC rooms.
-PROCEDURE vorn_PROCEDURE_080827_0264 (@DayOfWeek int, @StartTime datetime, @EndTime datetime,
+PROCEDURE vorn_PROCEDURE_080827_0264 (@DayOfWeek int, @StartTime varchar(30), @EndTime varchar(30),
     @EXP real, @SPI real, @EXPRepair real, @DropItem real, @DropRareItem real, @WarPoint real,
     @HP real, @DP real, @SP real, @Weapon real, @Armor real, @Etc real, @SPIDiscount real, @WPDiscount real)
 AS
+    SET @StartTime = convert_to('datetime', @StartTime);
+    SET @EndTime = convert_to('datetime', @EndTime);
     INSERT INTO ti_HappyHourEvent VALUES (
         NULL, 0, @DayOfWeek, @StartTime, @EndTime, @EXP, @SPI, @EXPRepair, @DropItem, @DropRareItem, @WarPoint,
         255, 0, 0, @HP, @DP, @SP, @Weapon, @Armor, @Etc, @SPIDiscount, @WPDiscount);
 GO
 
 -- Changes the event of the PC rooms.
-PROCEDURE vorn_PROCEDURE_080827_0265 (@StartTime datetime, @EndTime datetime,
+PROCEDURE vorn_PROCEDURE_080827_0265 (@StartTime varchar(30), @EndTime varchar(30),
     @EXP real, @SPI real, @EXPRepair real, @DropItem real, @DropRareItem real, @WarPoint real, @EventUID int,
     @HP real, @DP real, @SP real, @Weapon real, @Armor real, @Etc real, @SPIDiscount real, @WPDiscount real)
 AS
+    SET @StartTime = convert_to('datetime', @StartTime);
+    SET @EndTime = convert_to('datetime', @EndTime);
     UPDATE ti_HappyHourEvent SET
         StartTime = @StartTime, EndTime = @EndTime, EXPRate = @EXP, SPIRate = @SPI, EXPRepairRate = @EXPRepair,
         DropItemRate = @DropItem, DropRareItemRate = @DropRareItem, WarPointRate = @WarPoint,

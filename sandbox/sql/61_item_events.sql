@@ -64,12 +64,16 @@ GO
 
 -- Adds an item event, and returns its key.
 PROCEDURE vorn_PROCEDURE_080827_0266 (@Type int, @OnlyPCBang int, @InfluenceType tinyint, @ItemNum int, @Count int,
-    @StartTime datetime, @EndTime datetime, @MemberShip bit, @ReqLevel tinyint, @NewMember bit, @UnitKind int,
-    @Prefix int, @Suffix int, @UseLastGameEndDate int, @LastGameEndDate datetime,
+    @StartTime varchar(30), @EndTime varchar(30), @MemberShip bit, @ReqLevel tinyint, @NewMember bit, @UnitKind int,
+    @Prefix int, @Suffix int, @UseLastGameEndDate int, @LastGameEndDate varchar(30),
     @CheckWith int, @LevelMin int, @LevelMax int, @LoginCheckNumber int, @UseFixedPeriod int, @FixedDays int,
-    @GiveItemAtTime datetime, @ChannelingServerID int)
+    @GiveItemAtTime varchar(30), @ChannelingServerID int)
 RETURNS (ItemEventUID int)
 AS
+    SET @StartTime = convert_to('datetime', @StartTime);
+    SET @EndTime = convert_to('datetime', @EndTime);
+    SET @LastGameEndDate = convert_to('datetime', @LastGameEndDate);
+    SET @GiveItemAtTime = convert_to('datetime', @GiveItemAtTime);
     INSERT INTO ti_ItemEvent VALUES (
         NULL, @Type, @OnlyPCBang, @InfluenceType, @ItemNum, @Count, @StartTime, @EndTime, @MemberShip, @ReqLevel,
         @NewMember, @UnitKind, @Prefix, @Suffix, @UseLastGameEndDate, @LastGameEndDate, @CheckWith, @LevelMin, @LevelMax,
@@ -79,11 +83,15 @@ GO
 
 -- Changes an item event.
 PROCEDURE vorn_PROCEDURE_080827_0268 (@Type int, @OnlyPCBang int, @InfluenceType tinyint, @ItemNum int, @Count int,
-    @StartTime datetime, @EndTime datetime, @MemberShip bit, @ReqLevel tinyint, @NewMember bit, @UnitKind int,
-    @Prefix int, @Suffix int, @UseLastGameEndDate int, @LastGameEndDate datetime, @ItemEventUID int,
+    @StartTime varchar(30), @EndTime varchar(30), @MemberShip bit, @ReqLevel tinyint, @NewMember bit, @UnitKind int,
+    @Prefix int, @Suffix int, @UseLastGameEndDate int, @LastGameEndDate varchar(30), @ItemEventUID int,
     @CheckWith int, @LevelMin int, @LevelMax int, @LoginCheckNumber int, @UseFixedPeriod int, @FixedDays int,
-    @GiveItemAtTime datetime, @ChannelingServerID int)
+    @GiveItemAtTime varchar(30), @ChannelingServerID int)
 AS
+    SET @StartTime = convert_to('datetime', @StartTime);
+    SET @EndTime = convert_to('datetime', @EndTime);
+    SET @LastGameEndDate = convert_to('datetime', @LastGameEndDate);
+    SET @GiveItemAtTime = convert_to('datetime', @GiveItemAtTime);
     UPDATE ti_ItemEvent SET
         ItemEventType = @Type, OnlyPCBang = @OnlyPCBang, InfluenceType = @InfluenceType, ItemNum = @ItemNum,
         Count = @Count, StartTime = @StartTime, EndTime = @EndTime, MemberShip = @MemberShip, ReqLevel = @ReqLevel,

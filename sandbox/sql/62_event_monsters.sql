@@ -30,18 +30,22 @@ AS
 GO
 
 -- Adds an event monster.
-PROCEDURE vorn_PROCEDURE_080827_0051 (@ServerGroupID int, @StartTime datetime, @EndTime datetime, @MapIndex smallint,
+PROCEDURE vorn_PROCEDURE_080827_0051 (@ServerGroupID int, @StartTime varchar(30), @EndTime varchar(30), @MapIndex smallint,
     @MinLevel tinyint, @MaxLevel tinyint, @ExceptMonster int, @MonsterNum int, @Count int, @Delay int, @Probability int)
 AS
+    SET @StartTime = convert_to('datetime', @StartTime);
+    SET @EndTime = convert_to('datetime', @EndTime);
     INSERT INTO td_EventMonster VALUES (NULL, @ServerGroupID, @StartTime, @EndTime, @MapIndex, @MinLevel, @MaxLevel,
                                         @ExceptMonster, @MonsterNum, @Count, @Delay, @Probability);
 GO
 
 -- Changes an event monster.
-PROCEDURE vorn_PROCEDURE_080827_0052 (@ServerGroupID int, @StartTime datetime, @EndTime datetime, @MapIndex smallint,
+PROCEDURE vorn_PROCEDURE_080827_0052 (@ServerGroupID int, @StartTime varchar(30), @EndTime varchar(30), @MapIndex smallint,
     @MinLevel tinyint, @MaxLevel tinyint, @ExceptMonster int, @MonsterNum int, @Count int, @Delay int, @Probability int,
     @EventMonsterUID int)
 AS
+    SET @StartTime = convert_to('datetime', @StartTime);
+    SET @EndTime = convert_to('datetime', @EndTime);
     UPDATE td_EventMonster SET
         ServerGroupID = @ServerGroupID, StartTime = @StartTime, EndTime = @EndTime, MapIndex = @MapIndex,
         ReqMinLevel = @MinLevel, ReqMaxLevel = @MaxLevel, ExceptMonster = @ExceptMonster, MonsterNum = @MonsterNum,

@@ -75,10 +75,12 @@ AS
 GO
 
 -- Adds an event (number 0) or changes one. Returns 0 if there is no event of that number.
-PROCEDURE vorn_InsertMonthlyArmorEvent (@EventNum int, @StartTime datetime, @EndTime datetime, @ArmorItemNum int,
+PROCEDURE vorn_InsertMonthlyArmorEvent (@EventNum int, @StartTime varchar(30), @EndTime varchar(30), @ArmorItemNum int,
     @ArmorExtraNum int, @OptionItemNum int, @OptionDays int)
 RETURNS (Stored int)
 AS
+    SET @StartTime = convert_to('datetime', @StartTime);
+    SET @EndTime = convert_to('datetime', @EndTime);
     SET @Stored = SELECT @EventNum = 0 OR EXISTS (SELECT 1 FROM ti_MonthlyArmorEvent WHERE EventNum = @EventNum);
     IF (@Stored) REPLACE INTO ti_MonthlyArmorEvent
         VALUES (nullif(@EventNum, 0), @StartTime, @EndTime, @ArmorItemNum, @ArmorExtraNum, @OptionItemNum, @OptionDays);

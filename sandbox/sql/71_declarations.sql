@@ -48,8 +48,9 @@ AS
 GO
 
 -- Moves a step of both nations to a new start, with its end and its mothership wars.
-PROCEDURE vorn_UpdateStepDeclarationOfWarByAdminTool (@Step tinyint, @Start datetime)
+PROCEDURE vorn_UpdateStepDeclarationOfWarByAdminTool (@Step tinyint, @Start varchar(30))
 AS
+    SET @Start = convert_to('datetime', @Start);
     SET @Shift = SELECT (unixepoch(@Start) - unixepoch(min(StepStart))) || ' seconds' FROM td_DeclarationOfWar
                  WHERE WarStep = @Step;
     UPDATE td_DeclarationOfWar SET StepStart = @Start, StepEnd = datetime(StepEnd, @Shift),
@@ -64,15 +65,18 @@ AS
 GO
 
 -- Moves a mothership war, which lasts two hours.
-PROCEDURE vorn_UpdateMSWarStartDeclarationOfWarByAdminTool (@Influence tinyint, @Step tinyint, @Start datetime)
+PROCEDURE vorn_UpdateMSWarStartDeclarationOfWarByAdminTool (@Influence tinyint, @Step tinyint, @Start varchar(30))
 AS
+    SET @Start = convert_to('datetime', @Start);
     UPDATE td_DeclarationOfWar SET MSWarStart = @Start, MSWarEnd = datetime(@Start, '+2 hours')
     WHERE Influence = @Influence AND WarStep = @Step;
 GO
 
 -- Sets the forbidden time.
-PROCEDURE vorn_UpdateForbidTimeDeclarationOfWarByAdminTool (@DayOfWeek tinyint, @Start datetime, @End datetime)
+PROCEDURE vorn_UpdateForbidTimeDeclarationOfWarByAdminTool (@DayOfWeek tinyint, @Start varchar(30), @End varchar(30))
 AS
+    SET @Start = convert_to('datetime', @Start);
+    SET @End = convert_to('datetime', @End);
     DELETE FROM td_DeclarationOfWarForbidTime;
     INSERT INTO td_DeclarationOfWarForbidTime VALUES (@DayOfWeek, @Start, @End);
 GO

@@ -39,9 +39,14 @@ AS
 GO
 
 -- Replaces the schedule.
-PROCEDURE vorn_UpdatePollDate (@ApplicationStart datetime, @ApplicationEnd datetime, @VoteStart datetime,
-    @VoteEnd datetime, @Election datetime)
+PROCEDURE vorn_UpdatePollDate (@ApplicationStart varchar(30), @ApplicationEnd varchar(30), @VoteStart varchar(30),
+    @VoteEnd varchar(30), @Election varchar(30))
 AS
+    SET @ApplicationStart = convert_to('datetime', @ApplicationStart);
+    SET @ApplicationEnd = convert_to('datetime', @ApplicationEnd);
+    SET @VoteStart = convert_to('datetime', @VoteStart);
+    SET @VoteEnd = convert_to('datetime', @VoteEnd);
+    SET @Election = convert_to('datetime', @Election);
     DELETE FROM td_PollDate;
     INSERT INTO td_PollDate VALUES (@ApplicationStart, @ApplicationEnd, @VoteStart, @VoteEnd, @Election);
 GO

@@ -54,9 +54,11 @@ AS
 GO
 
 -- Sets a weekday's window and counts.
-PROCEDURE vorn_UpdateRenewalStrategyPointSummonTime (@DayOfWeek tinyint, @Start datetime, @End datetime,
+PROCEDURE vorn_UpdateRenewalStrategyPointSummonTime (@DayOfWeek tinyint, @Start varchar(30), @End varchar(30),
     @CRUCount tinyint, @OSNCount tinyint)
 AS
+    SET @Start = convert_to('datetime', @Start);
+    SET @End = convert_to('datetime', @End);
     REPLACE INTO td_StrategyPointSummonTime VALUES (@DayOfWeek, @Start, @End, @CRUCount, @OSNCount);
 GO
 

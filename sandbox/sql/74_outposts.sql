@@ -32,9 +32,10 @@ AS
 GO
 
 -- Sets an outpost's next war and owner, and then the guild that rules its city.
-PROCEDURE vorn_PROCEDURE_080827_0269 (@NextWarTime datetime, @NextWarTimeSet tinyint, @Influence tinyint, @Guild int,
+PROCEDURE vorn_PROCEDURE_080827_0269 (@NextWarTime varchar(30), @NextWarTimeSet tinyint, @Influence tinyint, @Guild int,
     @MapIndex int, @CityMapIndex int, @CityInfluence tinyint, @CityGuild int, @City int)
 AS
+    SET @NextWarTime = convert_to('datetime', @NextWarTime);
     UPDATE td_OutPost
     SET NextWarTime = @NextWarTime, NextWarTimeSet = @NextWarTimeSet, Influence = @Influence, GuildUniqueNumber = @Guild
     WHERE MapIndex = @MapIndex AND CityMapIndex = @CityMapIndex;

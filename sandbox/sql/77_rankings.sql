@@ -72,8 +72,9 @@ GO
 PROCEDURE vorn_wrk_insert_LevelRanker (
     @ServiceUID int, @Scope tinyint, @ServerGroupID int, @ServerGroupName varchar(20), @CharacterUID int,
     @CharacterName varchar(20), @UnitKind int, @InfluenceType tinyint, @Level tinyint, @Experience float,
-    @LevelUpTime datetime)
+    @LevelUpTime varchar(30))
 AS
+    SET @LevelUpTime = convert_to('datetime', @LevelUpTime);
     INSERT INTO td_WrkLevelRanking VALUES (
         @ServiceUID, @Scope, @ServerGroupID, @ServerGroupName, @CharacterUID, @CharacterName, @UnitKind, @InfluenceType,
         @Level, @Experience, @LevelUpTime);
@@ -89,8 +90,9 @@ GO
 PROCEDURE vorn_wrkR_insert_LevelRanker_to_WRankingServer (
     @ServiceUID int, @Scope tinyint, @ServerGroupID int, @ServerGroupName varchar(20), @CharacterUID int,
     @CharacterName varchar(20), @UnitKind int, @InfluenceType tinyint, @Level tinyint, @Experience float,
-    @LevelUpTime datetime) ON ranking
+    @LevelUpTime varchar(30)) ON ranking
 AS
+    SET @LevelUpTime = convert_to('datetime', @LevelUpTime);
     INSERT INTO td_WrkLevelRanking VALUES (
         @ServiceUID, @Scope, @ServerGroupID, @ServerGroupName, @CharacterUID, @CharacterName, @UnitKind, @InfluenceType,
         @Level, @Experience, @LevelUpTime);

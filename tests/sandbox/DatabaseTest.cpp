@@ -1,3 +1,4 @@
+#include "sandbox/database/Catalog.h"
 #include "sandbox/database/Translate.h"
 #include "tests/support/SandboxTest.h"
 
@@ -47,6 +48,58 @@ TEST_F(SandboxTest, IsAsStrictAsSqlServer)
                   error)
             << procedure;
     EXPECT_EQ(ErrorOf([this] { Sql("UPDATE td_Character SET NickName = '가나다라마바사아자차카'"); }), 8152);
+}
+
+// These times travel as text of up to 30 bytes in the procedure form, and the procedures declare them so: what is
+// sent must be such a text, and the procedure makes the time of it.
+TEST_F(SandboxTest, TakesTheTimesThatTravelAsTextAsTextOfThirtyBytes)
+{
+    const std::vector<std::tuple<const char*, sandbox::DatabaseKind, std::vector<std::size_t>>> procedures{
+        {"vorn_PROCEDURE_080827_0015", sandbox::DatabaseKind::Game, {3, 4, 5}},
+        {"vorn_PROCEDURE_080827_0260", sandbox::DatabaseKind::Game, {2, 3}},
+        {"vorn_PROCEDURE_080827_0026", sandbox::DatabaseKind::Game, {3, 4}},
+        {"vorn_PROCEDURE_080827_0027", sandbox::DatabaseKind::Game, {3, 4}},
+        {"vorn_PROCEDURE_080827_0028", sandbox::DatabaseKind::Game, {3, 4}},
+        {"vorn_PROCEDURE_080827_0264", sandbox::DatabaseKind::Game, {2, 3}},
+        {"vorn_PROCEDURE_080827_0265", sandbox::DatabaseKind::Game, {1, 2}},
+        {"vorn_PROCEDURE_080827_0266", sandbox::DatabaseKind::Game, {6, 7, 15, 22}},
+        {"vorn_PROCEDURE_080827_0268", sandbox::DatabaseKind::Game, {6, 7, 15, 23}},
+        {"vorn_PROCEDURE_080827_0051", sandbox::DatabaseKind::Game, {2, 3}},
+        {"vorn_PROCEDURE_080827_0052", sandbox::DatabaseKind::Game, {2, 3}},
+        {"vorn_InsertMonthlyArmorEvent", sandbox::DatabaseKind::Game, {2, 3}},
+        {"vorn_UpdateStepDeclarationOfWarByAdminTool", sandbox::DatabaseKind::Game, {2}},
+        {"vorn_UpdateMSWarStartDeclarationOfWarByAdminTool", sandbox::DatabaseKind::Game, {3}},
+        {"vorn_UpdateForbidTimeDeclarationOfWarByAdminTool", sandbox::DatabaseKind::Game, {2, 3}},
+        {"vorn_UpdatePollDate", sandbox::DatabaseKind::Game, {1, 2, 3, 4, 5}},
+        {"vorn_UpdateRenewalStrategyPointSummonTime", sandbox::DatabaseKind::Game, {2, 3}},
+        {"vorn_UpdateRenewalStrategyPointSummonInfo", sandbox::DatabaseKind::Game, {3}},
+        {"vorn_PROCEDURE_080827_0269", sandbox::DatabaseKind::Game, {1}},
+        {"vorn_UpdateCollectionInfo", sandbox::DatabaseKind::Game, {9}},
+        {"vorn_wrk_insert_LevelRanker", sandbox::DatabaseKind::Game, {11}},
+        {"vorn_wrkR_insert_LevelRanker_to_WRankingServer", sandbox::DatabaseKind::Ranking, {11}},
+    };
+    for (const auto& [name, database, positions] : procedures)
+    {
+        const sandbox::Procedure& procedure = sandbox::Catalog::BuiltIn().Find(name, database);
+        for (const std::size_t position : positions)
+        {
+            const sandbox::SqlType& type = procedure.parameters.at(position - 1).type;
+            EXPECT_EQ(type.Name() + std::string("(") + std::to_string(type.width) + ")", "varchar(30)")
+                << name << " parameter " << position;
+        }
+    }
+
+    const auto schedule = [this](const char* last) {
+        m_sandbox.GetWorld().Call(
+            Database::Game1, "vorn_UpdatePollDate",
+            {"20250101 00:00:00.000", "20250103 23:59:59.000", "20250104 00:00:00.000", "20250106 23:59:59.000", last});
+    };
+    EXPECT_EQ(ErrorOf([&] { schedule("20250107 00:00:00.000"); }), 0);
+    EXPECT_THAT(Sql("SELECT VoteEnd, Election FROM td_PollDate"),
+                ElementsAre(ElementsAre("2025-01-06 23:59:59", "2025-01-07 00:00:00")));
+    EXPECT_EQ(ErrorOf([&] { schedule("20250107 00:00:00.000          "); }), 8152);
+    EXPECT_NE(ErrorOf([&] { schedule("next tuesday"); }), 0);
+    EXPECT_THAT(Sql("SELECT Election FROM td_PollDate"), ElementsAre(ElementsAre("2025-01-07 00:00:00")));
 }
 
 TEST_F(SandboxTest, RunsTransactSqlAndRefusesSqlitesOwnDialect)
