@@ -32,7 +32,8 @@ public:
     }
 
     bool IsAdministrator() const { return (GetAccountType() & ACCOUNT_TYPE_ADMINISTRATOR) != 0; }
-    bool IsMonitorOnly() const { return GetAccountType() == ACCOUNT_TYPE_MONITOR; }
+    /// Logged in, as anything but a bare Monitor.
+    bool IsMoreThanMonitor() const { return GetAccountType() != 0 && GetAccountType() != ACCOUNT_TYPE_MONITOR; }
     GameDateTime Now() const { return GetSettings().now(); }
 
 protected:
