@@ -19,7 +19,7 @@ public:
     virtual const SERVER_GROUP_INFO& GetServerGroupInfo() const = 0;
     virtual const std::string& GetLoginID() const = 0;
     virtual const std::string& GetPassword() const = 0;
-    /// The operator's authority word; 0 before a login.
+    /// The operator's authority word; 0 before a login and after Disconnect.
     virtual std::uint16_t GetAccountType() const = 0;
 
     virtual bool IsPreServerConnected() const = 0;
