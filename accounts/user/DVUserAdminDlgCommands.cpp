@@ -151,7 +151,7 @@ void CDVUserAdminDlg::OnBnClickedInitializeInfluence()
                                  "Are you sure initialize influence of all character?"})
         if (!AskYesNo(this, question))
             return;
-    if (Context().IsMonitorOnly())
+    if (!Context().IsMoreThanMonitor())
         return Tell(this, "Permission denied !!");
     const CWaitCursor wait;
     Tell(this, InitAllInfluence(m_db) ? "Success !!" : "Fail to initialize influence of all character !!");
@@ -166,7 +166,7 @@ void CDVUserAdminDlg::OnBnClickedInfinityInit()
         return Tell(this, "Invalid CharacterUniqueNumber !!");
     if (!AskOkCancel(this, "Do you want to initialize all Infinity belonging information of the character?"))
         return;
-    if (Context().IsMonitorOnly())
+    if (!Context().IsMoreThanMonitor())
         return Tell(this, "Permission denied !!");
     if (!m_state.blocked)
         return Tell(this, NOT_BLOCKED);

@@ -5,7 +5,9 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace
 {
@@ -38,12 +40,16 @@ std::string Quoted(std::string_view value)
     return value.find_first_of(";{}= \t") == std::string_view::npos ? std::string(value) : Braced(value);
 }
 
-std::string Masked(std::string text, std::string_view secret)
+std::string Masked(std::string text, std::initializer_list<std::string_view> secrets)
 {
     constexpr std::string_view MASK = "***";
-    if (!secret.empty())
-        for (auto at = text.find(secret); at != std::string::npos; at = text.find(secret, at + MASK.size()))
-            text.replace(at, secret.size(), MASK);
+    // The longest first, so that a secret which holds another is masked whole.
+    std::vector<std::string_view> longestFirst(secrets);
+    std::ranges::sort(longestFirst, std::ranges::greater{}, &std::string_view::size);
+    for (const std::string_view secret : longestFirst)
+        if (!secret.empty())
+            for (auto at = text.find(secret); at != std::string::npos; at = text.find(secret, at + MASK.size()))
+                text.replace(at, secret.size(), MASK);
     return text;
 }
 
@@ -105,7 +111,9 @@ bool CODBCStatement::Init(const OdbcDriver& driver, const DatabaseAddress& addre
         SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &m_statement)))
         return true;
 
-    ProcessLogMessages(SQL_HANDLE_DBC, m_connection, "CODBCStatement::Init() Failed!\n", false, address.password);
+    // A refused login names the login, which is as much a secret of the deployment as the password.
+    ProcessLogMessages(SQL_HANDLE_DBC, m_connection, "CODBCStatement::Init() Failed!\n", false,
+                       {address.login, address.password});
     Clean();
     return false;
 }
@@ -149,7 +157,7 @@ void CODBCStatement::Clean()
 }
 
 void CODBCStatement::ProcessLogMessages(short handleType, void* handle, std::string_view message, bool sqlServerFields,
-                                        std::string_view secret)
+                                        std::initializer_list<std::string_view> secrets)
 {
     DebugOutPrintf("%s", message);
     for (SQLSMALLINT record = 1; handle; ++record)
@@ -163,7 +171,7 @@ void CODBCStatement::ProcessLogMessages(short handleType, void* handle, std::str
             break;
         DebugOutPrintf("\tszSqlState    = %s\n", state.data());
         DebugOutPrintf("\tpfNativeError = %d\n", nativeError);
-        DebugOutPrintf("\tszErrorMsg    = %s\n", Masked(text.data(), secret));
+        DebugOutPrintf("\tszErrorMsg    = %s\n", Masked(text.data(), secrets));
         DebugOutPrintf("\tpcbErrorMsg   = %d\n\n", length);
         if (sqlServerFields)
             PrintSqlServerFields(handleType, handle, record);

@@ -3,6 +3,7 @@
 #include "common/db/DatabaseAddress.h"
 #include "common/db/DbCall.h"
 
+#include <initializer_list>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -44,9 +45,9 @@ public:
     void Lock() { m_lock.lock(); }
     void Unlock() { m_lock.unlock(); }
 
-    /// Writes the message and the handle's diagnostic records to the debug output, with `secret` masked.
+    /// Writes the message and the handle's diagnostic records to the debug output, with the secrets masked.
     static void ProcessLogMessages(short handleType, void* handle, std::string_view message, bool sqlServerFields,
-                                   std::string_view secret = {});
+                                   std::initializer_list<std::string_view> secrets = {});
     static std::string ConnectionString(const OdbcDriver& driver, const DatabaseAddress& address);
 
 private:

@@ -19,7 +19,7 @@ public:
     virtual const SERVER_GROUP_INFO& GetServerGroupInfo() const = 0;
     virtual const std::string& GetLoginID() const = 0;
     virtual const std::string& GetPassword() const = 0;
-    /// The operator's authority word; 0 before a login.
+    /// The operator's authority word; 0 before a login and after Disconnect.
     virtual std::uint16_t GetAccountType() const = 0;
 
     virtual bool IsPreServerConnected() const = 0;
@@ -32,7 +32,8 @@ public:
     }
 
     bool IsAdministrator() const { return (GetAccountType() & ACCOUNT_TYPE_ADMINISTRATOR) != 0; }
-    bool IsMonitorOnly() const { return GetAccountType() == ACCOUNT_TYPE_MONITOR; }
+    /// Logged in, as anything but a bare Monitor.
+    bool IsMoreThanMonitor() const { return GetAccountType() != 0 && GetAccountType() != ACCOUNT_TYPE_MONITOR; }
     GameDateTime Now() const { return GetSettings().now(); }
 
 protected:

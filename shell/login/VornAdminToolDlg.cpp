@@ -139,6 +139,8 @@ void CVornAdminToolDlg::OnBnClickedConnect()
 
 void CVornAdminToolDlg::OnBnClickedDisconnect()
 {
+    // Tools stay open, and one may be asking a question now: what it does after the answer is no longer authorised.
+    m_usAccountType = 0;
     m_pPreServerSocket.reset();
     CloseTool(Tool::UserManagement);
     EnableManagementControls(false);

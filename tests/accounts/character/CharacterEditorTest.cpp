@@ -178,3 +178,19 @@ TEST_F(CharacterEditorTest, TheTwoResetsAskFirst)
     EXPECT_THAT(TakeCalls(),
                 ElementsAre("vorn_Reset_Character_InfinityImpute(int 104)", "vorn_Init_InfluenceType_AllCharacter()"));
 }
+
+TEST_F(CharacterEditorTest, NeitherResetRunsOnceTheOperatorHasDisconnected)
+{
+    const std::pair<const char*, int> resets[]{{"initializeInfinityButton", 1}, {"initializeInfluenceButton", 3}};
+    for (const auto& [button, questions] : resets)
+    {
+        SCOPED_TRACE(button);
+        OpenCinder();
+        for (int i = 0; i < questions; ++i)
+            Answer({true});
+        DuringNextBox([this] { Ui(&MainWindow()).Click("disconnectButton"); });
+        m_ui.Click(button);
+        EXPECT_EQ(Told().back(), "Permission denied !!");
+        EXPECT_THAT(TakeCalls(), IsEmpty());
+    }
+}

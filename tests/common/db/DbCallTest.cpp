@@ -37,13 +37,15 @@ TEST(ConnectionString, QuotesWhatCouldAddAKeyword)
               "DRIVER={FreeTDS};SERVER=host;PORT=9;UID=tool;PWD={x}};UID=sa};DATABASE=game;A=b");
 }
 
-TEST_F(DbCallTest, ARefusedLoginIsDiagnosedWithoutThePassword)
+TEST_F(DbCallTest, ARefusedLoginIsDiagnosedWithoutTheLoginOrThePassword)
 {
     DatabaseAddress address = m_settings.deployment.serverGroups[0].database;
-    address.login = address.password = "hunter2";
+    address.login = "ranker";
+    address.password = "hunter2";
     const CDebugCapture debug;
     EXPECT_FALSE(m_db.Init(m_settings.deployment.odbc, address));
     EXPECT_THAT(debug.Text(), HasSubstr("pfNativeError = 18456"));
+    EXPECT_THAT(debug.Text(), Not(HasSubstr("ranker")));
     EXPECT_THAT(debug.Text(), Not(HasSubstr("hunter2")));
     EXPECT_EQ(Load("Aria").status, DbStatus::CallFailed);
 }

@@ -189,6 +189,24 @@ TEST_F(LoginWindowTest, TheInfinityResetNeedsAnAdministratorAndTwoAnswers)
     EXPECT_FALSE(MainWindow().isVisible());
 }
 
+TEST_F(LoginWindowTest, ARightEndsWithDisconnectEvenUnderAQuestion)
+{
+    // The reset stays on the panel without a login, so that the authority of the last one must not.
+    const Ui login = LogIn();
+    login.Click("disconnectButton");
+    login.Click("infinityResetButton");
+    EXPECT_THAT(Told(), ElementsAre("You don't have permission for this action !!"));
+
+    LogIn();
+    Answer({true, true});
+    DuringNextBox([&] { login.Click("disconnectButton"); });
+    login.Click("infinityResetButton");
+    EXPECT_THAT(Told(), ElementsAre("If you want to update, you must restart FieldServer",
+                                    "Do you want to initialize all Infinity belonging information of the server?",
+                                    "You don't have permission for this action !!"));
+    EXPECT_THAT(Calls(), IsEmpty());
+}
+
 TEST_F(LoginWindowTest, TheScreenshotViewerIsTheOneInTheCurrentFolder)
 {
     WriteFile("Glimview.exe", "#!/bin/sh\ntouch started\n");
