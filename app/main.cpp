@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QIcon>
 
 namespace
 {
@@ -32,6 +33,9 @@ int main(int argc, char** argv)
 
     const QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // Also for the boxes and file choosers that have no window of ours as their owner.
+    QApplication::setWindowIcon(QIcon(":/icon.png"));
+    QGuiApplication::setDesktopFileName("VornAdminTool");
 
     CVornAdminToolApp app;
     if (!app.InitInstance(std::move(settings)))

@@ -16,6 +16,12 @@ bool CDVLogAdminDlg::OnInitDialog()
     if (!ConnectGameDatabase(m_db))
         return TellCannotConnect();
     m_tabs->InitDialogs({Context(), m_db});
+    // The pages are made after the End button, which is still the last stop of the tab order, as of the window.
+    QWidget* last = m_end;
+    for (QWidget* widget = m_end->nextInFocusChain(); widget != this; widget = widget->nextInFocusChain())
+        if (m_tabs->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus))
+            last = widget;
+    setTabOrder(last, m_end);
     return true;
 }
 

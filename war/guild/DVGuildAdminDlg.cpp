@@ -36,13 +36,8 @@ CDVGuildAdminDlg::CDVGuildAdminDlg(IToolContext& context, QWidget* owner)
             Stretch{}, OkButton()},
     }
         .ApplyTo(this);
-    resize(1280, 820);
+    resize(1260, 820);
 
-    // At the usual size the guild and its members do not fit side by side.
-    QFont smaller = font();
-    smaller.setPointSizeF(smaller.pointSizeF() - 1);
-    for (CDVGridCtrl* grid : {m_infoGrid, m_memberGrid, m_itemGrid})
-        grid->setFont(smaller);
     m_infoGrid->setIconSize(GUILD_MARK_PIXELS);
     connect(m_itemGrid, &CGridCtrl::Clicked, this, [this](int row) {
         if (row == 0)

@@ -16,7 +16,7 @@ CInflWarListDlg::CInflWarListDlg(CODBCStatement& db, const IToolContext& context
             Stretch{}, OkButton()},
     }
         .ApplyTo(this);
-    resize(1280, 260);
+    resize(1260, 260);
 }
 
 bool CInflWarListDlg::OnInitDialog()

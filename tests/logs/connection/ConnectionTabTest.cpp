@@ -157,6 +157,11 @@ TEST_F(ConnectionTabTest, TheKeyboardSearchesSwitchesTabsAndCloses)
     m_ui.PressKey(Qt::Key_Return); // The market pages take no notice.
     EXPECT_THAT(Calls(), SizeIs(4));
 
+    // The pages are made after the End button, and still come before it.
+    m_ui.Find("logGrid").setFocus();
+    m_ui.PressKey(Qt::Key_Tab);
+    EXPECT_EQ(m_ui.Window()->focusWidget()->objectName(), "cancelButton");
+
     m_ui.PressKey(Qt::Key_Escape);
     EXPECT_FALSE(m_ui.IsOpen());
 }
