@@ -9,6 +9,7 @@
 #include <QStyledItemDelegate>
 
 #include <numeric>
+#include <unordered_map>
 
 namespace
 {
@@ -37,13 +38,25 @@ std::optional<long double> AsNumber(std::string_view text)
 template <class Texts>
 CGridRow MakeRow(const Texts& texts, std::int64_t data)
 {
-    CGridRow row;
     std::size_t size = 0;
     for (const auto& text : texts)
-        size += text.size() + 1;
-    row.Reserve(size);
-    for (const auto& text : texts)
-        row.AppendText(text);
+        size += std::string_view(text).size() + 1;
+    CGridRow row;
+    row.SetTexts(size, [&texts](char* bytes) {
+        char* end = bytes;
+        // Byte by byte, up to a zero: most cells are a few bytes long, shorter than calls to memchr and memcpy.
+        for (const std::string_view text : texts)
+        {
+            for (const char c : text)
+            {
+                if (c == '\0')
+                    break;
+                *end++ = c;
+            }
+            ++end; // The zero is there already.
+        }
+        return static_cast<std::size_t>(end - bytes);
+    });
     row.data = data;
     return row;
 }
@@ -235,12 +248,17 @@ void CGridCtrl::AutoSize()
             width += CELL_MARGINS; // For the arrow.
         if (GetHeaderImage(column) >= 0)
             width += imageWidth + 4;
-        // From the last row up, since running numbers are widest there.
+        // From the last row up, since running numbers are widest there. Texts repeat in many columns, and each is
+        // measured once: that costs microseconds.
+        std::unordered_map<std::string_view, int> measured;
         for (int row = m_model->Size() - 1; row >= 0; row -= step)
         {
             const CGridRow& cells = m_model->At(row);
-            width = std::max(width, metrics.horizontalAdvance(ToQString(cells.Text(column))) +
-                                        (cells.Style(column).image >= 0 ? imageWidth + 4 : 0));
+            const std::string_view text = cells.Text(column);
+            auto [known, isNew] = measured.try_emplace(text, 0);
+            if (isNew)
+                known->second = metrics.horizontalAdvance(ToQString(text));
+            width = std::max(width, known->second + (cells.Style(column).image >= 0 ? imageWidth + 4 : 0));
         }
         m_fittedWidths[column] =
             m_pinnedWidths.contains(column) ? m_pinnedWidths[column] : std::min(width + CELL_MARGINS, MAX_FITTED_WIDTH);
