@@ -1,5 +1,6 @@
 #include "common/db/VornDBHelper.h"
 
+#include "common/text/ShortText.h"
 #include "common/util/SystemLogManager.h"
 
 namespace
@@ -58,12 +59,14 @@ DbResult CVornDBHelper::LoadItemInfo(CODBCStatement& db, ItemMap& items, const C
     return db.Call("{call dbo.vorn_PROCEDURE_080827_0056}")
         .ForEach<ItemInfoRecord>(BindItem, [&](ItemInfoRecord& item) {
             localization.ItemLocalization(item.ItemNum, item.ItemName, &item.Description);
-            items.emplace(item.ItemNum, item);
+            items.emplace_hint(items.end(), item.ItemNum, item); // The procedure gives them in order of number.
             if (!itemsByName)
                 return;
-            const std::string key = Format("%s %d", CutAtCharacter(item.ItemName, MAX_NAME_IN_KEY), item.ItemNum);
+            // "<name> <number>", put together by hand: this runs for each of tens of thousands of items.
+            std::string key(CutAtCharacter(item.ItemName, MAX_NAME_IN_KEY));
+            key.append(1, ' ').append(ShortText::Number(item.ItemNum));
             item.ItemName = key;
-            itemsByName->emplace(key, item);
+            itemsByName->try_emplace(std::move(key), item);
         });
 }
 
