@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include <cstring>
 #include <numeric>
 #include <unordered_map>
 
@@ -35,6 +36,26 @@ std::optional<long double> AsNumber(std::string_view text)
     return fraction && std::isfinite(*fraction) ? std::optional<long double>(*fraction) : std::nullopt;
 }
 
+/// Copies the text up to its first zero, if any, and gives the end of the copy. Eight bytes at a time: most cells are
+/// short, and calls to memchr and memcpy for each would take longer than the copy.
+char* CopyToZero(std::string_view text, char* to)
+{
+    constexpr std::uint64_t ONES = 0x0101010101010101;
+    constexpr std::uint64_t HIGH_BITS = 0x8080808080808080;
+    const char* from = text.data();
+    const char* const end = from + text.size();
+    for (std::uint64_t word = 0; end - from >= 8; from += 8, to += 8)
+    {
+        std::memcpy(&word, from, sizeof(word));
+        if (((word - ONES) & ~word & HIGH_BITS) != 0)
+            break; // A zero among them.
+        std::memcpy(to, &word, sizeof(word));
+    }
+    for (; from != end && *from != '\0'; ++from)
+        *to++ = *from;
+    return to;
+}
+
 template <class Texts>
 CGridRow MakeRow(const Texts& texts, std::int64_t data)
 {
@@ -44,17 +65,8 @@ CGridRow MakeRow(const Texts& texts, std::int64_t data)
     CGridRow row;
     row.SetTexts(size, [&texts](char* bytes) {
         char* end = bytes;
-        // Byte by byte, up to a zero: most cells are a few bytes long, shorter than calls to memchr and memcpy.
         for (const std::string_view text : texts)
-        {
-            for (const char c : text)
-            {
-                if (c == '\0')
-                    break;
-                *end++ = c;
-            }
-            ++end; // The zero is there already.
-        }
+            end = CopyToZero(text, end) + 1; // The zero is there already.
         return static_cast<std::size_t>(end - bytes);
     });
     row.data = data;
