@@ -145,7 +145,7 @@ void CDVUserAdminDlg::OnAddItem()
 {
     if (!CheckItemCommandAllowed() || !ReloadCharacter())
         return;
-    CSelectItemDlg picker(m_tables.itemsByName, true, this);
+    CSelectItemDlg picker(m_tables.ItemsByName(), true, this);
     if (!picker.DoModal() || !m_edit.RequireEditRight(this))
         return;
     TellFailures(this, AddItems(m_db, GetItemOwner(), m_tables.items.at(picker.GetItemNum()), picker.GetCount()));

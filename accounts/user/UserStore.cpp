@@ -3,11 +3,18 @@
 ItemTables LoadItemTables(CODBCStatement& db, const CLocalization& localization)
 {
     ItemTables tables;
-    const DbResult items = CVornDBHelper::LoadItemInfo(db, tables.items, localization, &tables.itemsByName);
+    const DbResult items = CVornDBHelper::LoadItemInfo(db, tables.items, localization);
     const DbResult rares = CVornDBHelper::LoadRareItemInfo(db, tables.rares, localization, &tables.raresByName);
     const DbResult enchants = CVornDBHelper::LoadEnchantInfo(db, tables.enchants);
     tables.complete = items && rares && enchants;
     return tables;
+}
+
+const ItemNameMap& ItemTables::ItemsByName() const
+{
+    if (!m_itemsByName)
+        m_itemsByName = CVornDBHelper::IndexItemsByName(items);
+    return *m_itemsByName;
 }
 
 DbRows<FoundCharacter> FindCharacters(CODBCStatement& db, const AccountQuery& query)

@@ -3,6 +3,8 @@
 #include "accounts/user/Failures.h"
 #include "common/db/VornDBHelper.h"
 
+#include <optional>
+
 /// What to look for: one of the four, with the others empty or 0.
 struct AccountQuery
 {
@@ -32,11 +34,17 @@ using InfluenceLeaders = std::array<InfluenceLeader, 3>;
 struct ItemTables
 {
     ItemMap items;
-    ItemNameMap itemsByName;
     RareMap rares;
     RareNameMap raresByName;
     EnchantMap enchants;
     bool complete = false; ///< False if a load failed; an editor then does not know all that an item may hold.
+
+    /// Made when first asked for: only the item picker needs it, and for tens of thousands of items it would add a
+    /// sixth to the window's opening.
+    const ItemNameMap& ItemsByName() const;
+
+private:
+    mutable std::optional<ItemNameMap> m_itemsByName;
 };
 
 ItemTables LoadItemTables(CODBCStatement& db, const CLocalization& localization);

@@ -1,5 +1,6 @@
 #include "common/db/VornDBHelper.h"
 
+#include "common/text/ShortText.h"
 #include "common/util/SystemLogManager.h"
 
 namespace
@@ -49,6 +50,16 @@ void BindMonster(CDbColumns& bind, MonsterRow& r)
          SkipColumns{2});
 }
 
+/// Under "<name> <number>", which becomes the record's name too. Put together by hand: this runs for each of tens of
+/// thousands of items.
+void AddByName(ItemNameMap& itemsByName, ItemInfoRecord& item)
+{
+    std::string key(CutAtCharacter(item.ItemName, MAX_NAME_IN_KEY));
+    key.append(1, ' ').append(ShortText::Number(item.ItemNum));
+    item.ItemName = key;
+    itemsByName.try_emplace(std::move(key), item);
+}
+
 } // namespace
 
 DbResult CVornDBHelper::LoadItemInfo(CODBCStatement& db, ItemMap& items, const CLocalization& localization,
@@ -58,13 +69,22 @@ DbResult CVornDBHelper::LoadItemInfo(CODBCStatement& db, ItemMap& items, const C
     return db.Call("{call dbo.vorn_PROCEDURE_080827_0056}")
         .ForEach<ItemInfoRecord>(BindItem, [&](ItemInfoRecord& item) {
             localization.ItemLocalization(item.ItemNum, item.ItemName, &item.Description);
-            items.emplace(item.ItemNum, item);
+            items.emplace_hint(items.end(), item.ItemNum, item); // The procedure gives them in order of number.
             if (!itemsByName)
                 return;
-            const std::string key = Format("%s %d", CutAtCharacter(item.ItemName, MAX_NAME_IN_KEY), item.ItemNum);
-            item.ItemName = key;
-            itemsByName->emplace(key, item);
+            AddByName(*itemsByName, item);
         });
+}
+
+ItemNameMap CVornDBHelper::IndexItemsByName(const ItemMap& items)
+{
+    ItemNameMap itemsByName;
+    for (const auto& [number, item] : items)
+    {
+        ItemInfoRecord copy = item;
+        AddByName(itemsByName, copy);
+    }
+    return itemsByName;
 }
 
 DbResult CVornDBHelper::LoadEnchantInfo(CODBCStatement& db, EnchantMap& enchants)

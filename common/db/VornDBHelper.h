@@ -13,6 +13,9 @@ public:
     // These four empty their container first; a name map is added to.
     static DbResult LoadItemInfo(CODBCStatement& db, ItemMap& items, const CLocalization& localization,
                                  ItemNameMap* itemsByName = nullptr);
+    /// The items by name as LoadItemInfo gives them, made afterwards from its map. Of items with the same number only
+    /// the first was kept there, and so here.
+    static ItemNameMap IndexItemsByName(const ItemMap& items);
     static DbResult LoadEnchantInfo(CODBCStatement& db, EnchantMap& enchants);
     static DbResult LoadRareItemInfo(CODBCStatement& db, RareMap& rares, const CLocalization& localization,
                                      RareNameMap* raresByName = nullptr);

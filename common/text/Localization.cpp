@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <vector>
@@ -170,6 +171,7 @@ bool CLocalization::LoadConfiguration(const QString& folder, int languageType)
 
     m_languageType = 0;
     m_tables = {};
+    m_singleKeys = {};
     for (int index = 0; languageType != 0 && index < FileCount; ++index)
     {
         const auto file = static_cast<File>(index);
@@ -183,6 +185,9 @@ bool CLocalization::LoadConfiguration(const QString& folder, int languageType)
         }
         if (!ReadTable(file, input, languageType, m_tables[file]))
             return false;
+        for (const auto& [key, texts] : m_tables[file])
+            if (key[1] == 0 && key[2] == 0)
+                m_singleKeys[file].emplace_back(key[0], &texts);
     }
     m_languageType = languageType;
     return true;
@@ -190,8 +195,9 @@ bool CLocalization::LoadConfiguration(const QString& folder, int languageType)
 
 const CLocalization::Texts* CLocalization::Find(File file, std::int32_t key) const
 {
-    const auto found = m_tables[file].find({key, 0, 0});
-    return found != m_tables[file].end() ? &found->second : nullptr;
+    const auto& rows = m_singleKeys[file];
+    const auto found = std::ranges::lower_bound(rows, key, {}, &std::pair<std::int32_t, const Texts*>::first);
+    return found != rows.end() && found->first == key ? found->second : nullptr;
 }
 
 bool CLocalization::ItemLocalization(std::int32_t itemNum, FixedText<40>& name, FixedText<300>* description) const

@@ -9,6 +9,8 @@
 #include <iosfwd>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 inline constexpr int MAX_LANGUAGE_TYPE = 15;
 
@@ -35,6 +37,10 @@ public:
     using Texts = std::array<std::string, 2>;
     using Table = std::map<Key, Texts>;
 
+    CLocalization() = default;
+    CLocalization(const CLocalization&) = delete; // Its index points into its own tables.
+    CLocalization& operator=(const CLocalization&) = delete;
+
     /// Language type 0 is the database's own: nothing is loaded. After a failure the object acts as that type.
     bool LoadConfiguration(const QString& folder, int languageType);
 
@@ -50,4 +56,7 @@ private:
 
     int m_languageType = 0;
     std::array<Table, FileCount> m_tables;
+    /// The rows of each table that have one key, in order of it: windows look up tens of thousands at a time, and a
+    /// search here stays within a few cache lines where the tree's does not.
+    std::array<std::vector<std::pair<std::int32_t, const Texts*>>, FileCount> m_singleKeys;
 };

@@ -112,22 +112,36 @@ void GameDateTime::AddDateTime(int years, int months, int days, int hours, int m
 
 std::string GameDateTime::GetDateTimeString() const
 {
-    if (Year > 9999 || std::max({Month, Day, Hour, Minute, Second}) > 99)
-        return Format("%04d-%02d-%02d %02d:%02d:%02d", Year, Month, Day, Hour, Minute, Second);
+    return std::string(GetDateTimeText());
+}
 
-    // The same by hand: a search can ask for it a hundred thousand times, and formatting was a sixth of its time.
-    std::string text = "0000-00-00 00:00:00";
-    const auto put = [&text](std::size_t at, int twoDigits) {
-        text[at] = static_cast<char>('0' + twoDigits / 10);
-        text[at + 1] = static_cast<char>('0' + twoDigits % 10);
+ShortText GameDateTime::GetDateTimeText() const
+{
+    // By hand, not formatted: a search can ask for it a hundred thousand times, and formatting was a sixth of its time.
+    ShortText text;
+    if (Year > 9999 || std::max({Month, Day, Hour, Minute, Second}) > 99)
+    {
+        text.AppendNumber(Year, 4); // Even the widest fields take 25 bytes.
+        for (const auto& [separator, field] :
+             {std::pair{'-', Month}, {'-', Day}, {' ', Hour}, {':', Minute}, {':', Second}})
+        {
+            text.Append(separator);
+            text.AppendNumber(field, 2);
+        }
+        return text;
+    }
+    const auto put = [&text](int twoDigits) {
+        text.Append(static_cast<char>('0' + twoDigits / 10));
+        text.Append(static_cast<char>('0' + twoDigits % 10));
     };
-    put(0, Year / 100);
-    put(2, Year % 100);
-    put(5, Month);
-    put(8, Day);
-    put(11, Hour);
-    put(14, Minute);
-    put(17, Second);
+    put(Year / 100);
+    put(Year % 100);
+    for (const auto& [separator, field] :
+         {std::pair{'-', Month}, {'-', Day}, {' ', Hour}, {':', Minute}, {':', Second}})
+    {
+        text.Append(separator);
+        put(field);
+    }
     return text;
 }
 

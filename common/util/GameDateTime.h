@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/text/ShortText.h"
+
 #include <compare>
 #include <cstdint>
 #include <ctime>
@@ -41,6 +43,8 @@ struct GameDateTime
 
     /// "2010-04-28 15:30:00", for operators.
     std::string GetDateTimeString() const;
+    /// The same without the heap.
+    ShortText GetDateTimeText() const;
     /// "20100428 15:30:00.000", for stored procedures.
     std::string GetSQLDateTimeString() const;
     /// "15:30:00"

@@ -80,8 +80,9 @@ void CLogTabServerIntegration::OnBnClickedSearch()
 
 void CLogTabServerIntegration::AddGridRow(const SServerIntegrationLog& row)
 {
-    m_grid->AppendRow({GetGameLogTypeString(row.LogType), std::to_string(row.AccountUID), row.AccountName,
-                       std::to_string(row.SourceDBNum), std::to_string(row.SourceCharacterUID), row.SourceCharacterName,
-                       std::to_string(row.TargetDBNum), std::to_string(row.TargetCharacterUID), row.TargetCharacterName,
-                       row.Time.GetDateTimeString()});
+    // Texts on the stack: this runs for each of up to hundreds of thousands of rows.
+    m_grid->AppendRow({GetGameLogTypeString(row.LogType), ShortText::Number(row.AccountUID), row.AccountName,
+                       ShortText::Number(row.SourceDBNum), ShortText::Number(row.SourceCharacterUID),
+                       row.SourceCharacterName, ShortText::Number(row.TargetDBNum),
+                       ShortText::Number(row.TargetCharacterUID), row.TargetCharacterName, row.Time.GetDateTimeText()});
 }

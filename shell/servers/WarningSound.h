@@ -2,8 +2,6 @@
 
 #include <QObject>
 
-class QSoundEffect;
-
 /// The alarm's looping sound. Without an audio device it is silent, and otherwise behaves the same.
 class CWarningSound : public QObject
 {
@@ -17,6 +15,8 @@ public:
     bool IsPlaying() const { return m_playing; }
 
 private:
-    QSoundEffect* m_effect = nullptr; ///< Made at the first alarm, since that starts the audio system.
+    /// A QSoundEffect, made at the first alarm: that loads the audio libraries and starts the audio system.
+    QObject* m_effect = nullptr;
+    bool m_loaded = false;
     bool m_playing = false;
 };

@@ -8,7 +8,9 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include <cstring>
 #include <numeric>
+#include <unordered_map>
 
 namespace
 {
@@ -34,16 +36,39 @@ std::optional<long double> AsNumber(std::string_view text)
     return fraction && std::isfinite(*fraction) ? std::optional<long double>(*fraction) : std::nullopt;
 }
 
+/// Copies the text up to its first zero, if any, and gives the end of the copy. Eight bytes at a time: most cells are
+/// short, and calls to memchr and memcpy for each would take longer than the copy.
+char* CopyToZero(std::string_view text, char* to)
+{
+    constexpr std::uint64_t ONES = 0x0101010101010101;
+    constexpr std::uint64_t HIGH_BITS = 0x8080808080808080;
+    const char* from = text.data();
+    const char* const end = from + text.size();
+    for (std::uint64_t word = 0; end - from >= 8; from += 8, to += 8)
+    {
+        std::memcpy(&word, from, sizeof(word));
+        if (((word - ONES) & ~word & HIGH_BITS) != 0)
+            break; // A zero among them.
+        std::memcpy(to, &word, sizeof(word));
+    }
+    for (; from != end && *from != '\0'; ++from)
+        *to++ = *from;
+    return to;
+}
+
 template <class Texts>
 CGridRow MakeRow(const Texts& texts, std::int64_t data)
 {
-    CGridRow row;
     std::size_t size = 0;
     for (const auto& text : texts)
-        size += text.size() + 1;
-    row.Reserve(size);
-    for (const auto& text : texts)
-        row.AppendText(text);
+        size += std::string_view(text).size() + 1;
+    CGridRow row;
+    row.SetTexts(size, [&texts](char* bytes) {
+        char* end = bytes;
+        for (const std::string_view text : texts)
+            end = CopyToZero(text, end) + 1; // The zero is there already.
+        return static_cast<std::size_t>(end - bytes);
+    });
     row.data = data;
     return row;
 }
@@ -235,12 +260,17 @@ void CGridCtrl::AutoSize()
             width += CELL_MARGINS; // For the arrow.
         if (GetHeaderImage(column) >= 0)
             width += imageWidth + 4;
-        // From the last row up, since running numbers are widest there.
+        // From the last row up, since running numbers are widest there. Texts repeat in many columns, and each is
+        // measured once: that costs microseconds.
+        std::unordered_map<std::string_view, int> measured;
         for (int row = m_model->Size() - 1; row >= 0; row -= step)
         {
             const CGridRow& cells = m_model->At(row);
-            width = std::max(width, metrics.horizontalAdvance(ToQString(cells.Text(column))) +
-                                        (cells.Style(column).image >= 0 ? imageWidth + 4 : 0));
+            const std::string_view text = cells.Text(column);
+            auto [known, isNew] = measured.try_emplace(text, 0);
+            if (isNew)
+                known->second = metrics.horizontalAdvance(ToQString(text));
+            width = std::max(width, known->second + (cells.Style(column).image >= 0 ? imageWidth + 4 : 0));
         }
         m_fittedWidths[column] =
             m_pinnedWidths.contains(column) ? m_pinnedWidths[column] : std::min(width + CELL_MARGINS, MAX_FITTED_WIDTH);

@@ -28,7 +28,13 @@ public:
     std::string_view Text(int column) const;
     void SetText(int column, std::string_view text);
     void AppendText(std::string_view text);
-    void Reserve(std::size_t size) { m_texts.reserve(size); }
+    /// Replaces all texts at once: `write` fills at most `size` bytes, which are zeros, and gives how many it used.
+    template <class Writer>
+    void SetTexts(std::size_t size, Writer&& write)
+    {
+        m_texts.assign(size, '\0');
+        m_texts.resize(write(m_texts.data()));
+    }
 
     const GridCellStyle& Style(int column) const;
     GridCellStyle& EditStyle(int column);

@@ -167,6 +167,15 @@ TEST_F(DbCallTest, ItemsAreLocalizedAndKeyedByWholeCharacters)
     EXPECT_EQ(items[7101904].ItemName.View(), "Starlight Ore");
     EXPECT_EQ(byName.at(start + " 1234").ItemName.View(), start + " 1234");
     EXPECT_THAT(debug.Text(), HasSubstr("non-existing error, ItemNum(1234)"));
+
+    // Made afterwards from the items, the map is the same.
+    const ItemNameMap later = CVornDBHelper::IndexItemsByName(items);
+    ASSERT_EQ(later.size(), byName.size());
+    for (const auto& [key, item] : byName)
+        EXPECT_EQ(std::tuple(later.at(key).ItemNum, later.at(key).ItemName.View(), later.at(key).Description.View(),
+                             later.at(key).Kind),
+                  std::tuple(item.ItemNum, item.ItemName.View(), item.Description.View(), item.Kind))
+            << key;
 }
 
 TEST_F(DbCallTest, ReferenceDataLandsInItsFields)

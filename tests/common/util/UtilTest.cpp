@@ -36,6 +36,24 @@ TEST(GameDateTime, ParsesAndAdds)
     EXPECT_EQ(GameDateTime(2050, 1, 2).GetTimeDiffInSeconds({2037, 1, 1}), 86400);
 }
 
+TEST(GameDateTime, WritesEveryFieldInFullEvenWhenItIsOutOfRange)
+{
+    const std::vector<std::pair<GameDateTime, const char*>> times{
+        {{2010, 4, 8, 5, 3, 0}, "2010-04-08 05:03:00"},
+        {{7, 1, 1}, "0007-01-01 00:00:00"},
+        {{65535, 255, 100, 99, 255, 255}, "65535-255-100 99:255:255"},
+        {{12345, 1, 2, 3, 4, 5}, "12345-01-02 03:04:05"},
+    };
+    for (const auto& [time, text] : times)
+    {
+        EXPECT_EQ(time.GetDateTimeString(), text);
+        EXPECT_EQ(std::string_view(time.GetDateTimeText()), text);
+    }
+    EXPECT_EQ(std::string_view(ShortText::Number(INT64_MIN)), "-9223372036854775808");
+    EXPECT_EQ(std::string_view(ShortText::Number(UINT64_MAX)), "18446744073709551615");
+    EXPECT_EQ(std::string_view(ShortText::Number(std::int8_t{-7})), "-7");
+}
+
 TEST(Scramble, UsesALongKeyInWholeWords)
 {
     const std::string zeros(7, '\0');

@@ -198,6 +198,9 @@ TEST_F(ServerWindowTest, AStateChangeRaisesTheAlarmUntilARefreshAMinuteLater)
     m_sandbox.SendPayload("im1", sandbox::StateChangeMessage(T_IA_ADMIN_CHANGE_SERVER_STATE, imPort, 1));
     ASSERT_TRUE(WaitForLog("          Aurora] IMServer state : 1\n"));
     EXPECT_TRUE(IsSounding());
+    // The sound's module was found and loaded.
+    const auto* effect = m_ui.Window()->findChild<CWarningSound*>()->findChild<::QObject*>();
+    EXPECT_TRUE(effect && effect->inherits("QSoundEffect"));
 
     m_sandbox.ReportStateChange("field2", 2);
     ASSERT_TRUE(WaitForLog("server state(2)\n"));

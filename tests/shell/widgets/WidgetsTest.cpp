@@ -111,6 +111,15 @@ TEST_F(GridTest, TheRowWritersFillANewRowInTheirColumnOrder)
                                             "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "-1", "2"}}));
 }
 
+TEST_F(GridTest, ATextEndsAtItsFirstZeroWhereverThatStands)
+{
+    using namespace std::string_literals;
+    m_grid->InitGrid({"1", "2", "3", "4", "5"});
+    m_grid->AppendRow({"abcdefgh\0ij"s, "abcdefg\0hij"s, "0123456789abcdef\0"s, "\0x"s, "abcdefghijklmnopq"s});
+    EXPECT_EQ(m_ui.Rows("grid").back(),
+              (std::vector<std::string>{"abcdefgh", "abcdefg", "0123456789abcdef", "", "abcdefghijklmnopq"}));
+}
+
 TEST(Fields, ANumberThatDoesNotFitIsRefused)
 {
     COperator user;
