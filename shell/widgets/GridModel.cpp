@@ -22,11 +22,6 @@ void CGridRow::SetText(int column, std::string_view text)
     m_texts.replace(old.data() - m_texts.data(), old.size(), copy);
 }
 
-void CGridRow::AppendText(std::string_view text)
-{
-    m_texts.append(text.substr(0, text.find('\0'))).push_back('\0');
-}
-
 const GridCellStyle& CGridRow::Style(int column) const
 {
     static const GridCellStyle PLAIN;

@@ -27,7 +27,6 @@ class CGridRow
 public:
     std::string_view Text(int column) const;
     void SetText(int column, std::string_view text);
-    void AppendText(std::string_view text);
     /// Replaces all texts at once: `write` fills at most `size` bytes, which are zeros, and gives how many it used.
     template <class Writer>
     void SetTexts(std::size_t size, Writer&& write)
