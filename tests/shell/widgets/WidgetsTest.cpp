@@ -4,7 +4,9 @@
 
 #include <QAbstractSpinBox>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QTest>
 
 namespace
@@ -268,14 +270,43 @@ TEST_F(PickerTest, TabLeavesEachPickerFromWhicheverPartIsSelected)
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "before");
 }
 
-TEST(Prompts, TheRealBoxShowsPlainTextAndClosingItMeansNo)
+/// A style, like those of some desktops, that puts icons on the buttons of boxes.
+class CIconButtonStyle : public QProxyStyle
 {
-    QTimer::singleShot(0, [] {
+public:
+    CIconButtonStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 1 : QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+TEST(Prompts, TheRealBoxShowsPlainTextWithoutIconsAndClosingItMeansNo)
+{
+    QApplication::setStyle(new CIconButtonStyle);
+    const auto look = [](const QStringList& buttons) {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         EXPECT_EQ(box->textFormat(), Qt::PlainText);
+        EXPECT_EQ(box->windowTitle(), QApplication::applicationName());
+        EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+        QStringList shown;
+        for (QAbstractButton* button : box->buttons())
+        {
+            shown.append(button->text().remove('&'));
+            EXPECT_TRUE(button->icon().isNull()) << button->text().toStdString();
+        }
+        shown.sort();
+        EXPECT_EQ(shown, buttons);
         box->close();
-    });
+    };
+    QTimer::singleShot(0, [&] { look({"No", "Yes"}); });
     EXPECT_FALSE(AskYesNo(nullptr, "<b>Delete?</b>"));
+    QTimer::singleShot(0, [&] { look({"Cancel", "OK"}); });
+    EXPECT_FALSE(AskOkCancel(nullptr, "Initialize?"));
+    QTimer::singleShot(0, [&] { look({"OK"}); });
+    Tell(nullptr, "Success !!");
 }
 
 TEST(Prompts, AWindowOutlivesItsOpenQuestionWhichCountsAsNo)
