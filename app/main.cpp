@@ -1,4 +1,5 @@
 #include "app/VornAdminToolApp.h"
+#include "shell/widgets/Fonts.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
 
     const QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    UseOneFontForHangulAndLatin();
     // Also for the boxes and file choosers that have no window of ours as their owner.
     QApplication::setWindowIcon(QIcon(":/icon.png"));
     QGuiApplication::setDesktopFileName("VornAdminTool");

@@ -2,6 +2,7 @@
 
 #include "shell/servers/Notices.h"
 #include "shell/servers/SetLimitUserCountDlg.h"
+#include "shell/widgets/Fonts.h"
 
 #include <QFontDatabase>
 #include <QScrollBar>
@@ -31,7 +32,7 @@ CDVServerAdminDlg::CDVServerAdminDlg(IToolContext& context, QWidget* owner)
     : CToolWindow("Dravel Server Management Tool", context, owner)
 {
     m_log->setReadOnly(true);
-    m_log->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_log->setFont(WithHangul(QFontDatabase::systemFont(QFontDatabase::FixedFont)));
     Column{
         Share(3, Group("Server List", Column{m_grid})),
         Group("Notice", Column{Row{m_notice, Button("sendButton", "Send", [this] { OnBnClickedSend(); })},

@@ -4,7 +4,10 @@
 
 #include <QButtonGroup>
 #include <QDateTimeEdit>
+#include <QKeyEvent>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace
 {
@@ -15,6 +18,53 @@ Widget* Named(Widget* widget, const QString& name)
     widget->setObjectName(name);
     return widget;
 }
+
+/// A date or time picker that is worked by its parts, as operators know it from other programs: a click selects the
+/// part under it, so that typed digits replace that part; Left and Right select the part beside it; and Tab leaves
+/// the picker, where Qt's would step through its parts first. Up and Down change the selected part, as in Qt's.
+template <class Picker>
+class CPartPicker : public Picker
+{
+public:
+    explicit CPartPicker(const QString& name)
+    {
+        this->setObjectName(name);
+        // The text under the pointer is the line edit's, and so are the clicks on it.
+        this->lineEdit()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The press has put the cursor, and with it the current part, where the click was. A drag selects the part
+        // too: the part is what is edited, never a few of its digits.
+        if (watched == this->lineEdit() && event->type() == QEvent::MouseButtonRelease && this->isEnabled())
+            this->setSelectedSection(this->currentSection());
+        return Picker::eventFilter(watched, event);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool left = event->key() == Qt::Key_Left;
+        if (left || event->key() == Qt::Key_Right)
+        {
+            const int part = std::clamp(this->currentSectionIndex() + (left ? -1 : 1), 0, this->sectionCount() - 1);
+            this->setSelectedSection(this->sectionAt(part));
+            return event->accept();
+        }
+        const QString before = this->lineEdit()->text();
+        Picker::keyPressEvent(event);
+        // A digit that cannot follow those typed so far, as 5 after the 1 of a month, begins the part again.
+        const bool digit = event->text().size() == 1 && event->text().front().isDigit();
+        if (digit && this->lineEdit()->text() == before && !this->lineEdit()->hasSelectedText())
+        {
+            this->setSelectedSection(this->currentSection());
+            Picker::keyPressEvent(event);
+        }
+    }
+
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
 
 } // namespace
 
@@ -187,7 +237,8 @@ void CRadioGroup::Clear()
 }
 
 CDateTimeField::CDateTimeField(const QString& name, Pickers pickers)
-    : m_pickers(pickers), m_date(Named(new QDateEdit, name + "Date")), m_time(Named(new QTimeEdit, name + "Time"))
+    : m_pickers(pickers), m_date(new CPartPicker<QDateEdit>(name + "Date")),
+      m_time(new CPartPicker<QTimeEdit>(name + "Time"))
 {
     setObjectName(name);
     // The pickers hold calendar fields only: in local time they would skip the hour that summer time skips.

@@ -2,6 +2,7 @@
 
 #include "shell/widgets/NestedLoop.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QFileDialog>
@@ -37,10 +38,14 @@ std::optional<int> RunBox(const Prompt& prompt)
     box.setWindowTitle(prompt.caption.isEmpty() ? QApplication::applicationName() : prompt.caption);
     box.setTextFormat(Qt::PlainText); // Players choose their names, and Qt would render markup in them.
     box.setText(prompt.text);
-    box.setIcon(prompt.kind == Prompt::Kind::Notice ? QMessageBox::Information : QMessageBox::Question);
+    // Every box of the program is a plain one, without an icon beside its text or on its buttons, which some
+    // desktops' styles would add.
+    box.setIcon(QMessageBox::NoIcon);
     box.setStandardButtons(prompt.kind == Prompt::Kind::YesNo      ? QMessageBox::Yes | QMessageBox::No
                            : prompt.kind == Prompt::Kind::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
                                                                    : QMessageBox::Ok);
+    for (QAbstractButton* button : box.buttons())
+        button->setIcon({});
     const int answer = box.exec();
     return answer == QMessageBox::Yes || answer == QMessageBox::Ok ? std::optional(0) : std::nullopt;
 }

@@ -1,4 +1,5 @@
 #include "common/net/WinSocket.h"
+#include "shell/widgets/Fonts.h"
 
 #include <QApplication>
 
@@ -11,5 +12,6 @@ int main(int argc, char** argv)
     QApplication::setDesktopSettingsAware(false);
     const QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    UseOneFontForHangulAndLatin(); // As the program does.
     return InitWinsock() && InitPacketPool() ? RUN_ALL_TESTS() : EXIT_FAILURE;
 }

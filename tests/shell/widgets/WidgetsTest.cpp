@@ -1,10 +1,17 @@
 #include "shell/widgets/DVGridCtrl.h"
 #include "shell/widgets/DialogBase.h"
+#include "shell/widgets/Fonts.h"
 #include "tests/support/Operator.h"
 
+#include <QAbstractSpinBox>
+#include <QFontDatabase>
+#include <QGlyphRun>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QTest>
+#include <QTextLayout>
 
 namespace
 {
@@ -156,14 +163,181 @@ TEST(Fields, WhatCannotBeShownComesBackAsItWasStored)
     EXPECT_EQ(time.Value(), GameDateTime());
 }
 
-TEST(Prompts, TheRealBoxShowsPlainTextAndClosingItMeansNo)
+namespace
 {
-    QTimer::singleShot(0, [] {
+
+/// A window with a date-time field between two others, and the keyboard and the mouse on its pickers.
+class PickerTest : public testing::Test
+{
+protected:
+    PickerTest()
+    {
+        Column{m_before, m_field, m_after}.ApplyTo(&m_window);
+        m_field->SetValue({2026, 12, 29, 10, 20, 30});
+        m_window.show();
+        m_window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    }
+
+    static QLineEdit* TextOf(const QString& picker)
+    {
+        return QApplication::activeWindow()->findChild<QAbstractSpinBox*>(picker)->findChild<QLineEdit*>();
+    }
+
+    /// Clicks a picker's text between the character at the index and the one before it.
+    static void ClickBefore(const QString& picker, int character)
+    {
+        QLineEdit* text = TextOf(picker);
+        const int y = text->height() / 2;
+        int x = 0;
+        while (x < text->width() && text->cursorPositionAt({x, y}) < character)
+            ++x;
+        QTest::mouseClick(text, Qt::LeftButton, {}, {x, y});
+    }
+
+    static void Type(const QString& keys) { QTest::keyClicks(QApplication::focusWidget(), keys); }
+    static void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+    static QString Selected(const QString& picker) { return TextOf(picker)->selectedText(); }
+
+    QDialog m_window;
+    QLineEdit* m_before = Named(new QLineEdit, "before");
+    CDateTimeField* m_field = new CDateTimeField("at");
+    QLineEdit* m_after = Named(new QLineEdit, "after");
+
+private:
+    static QLineEdit* Named(QLineEdit* field, const char* name)
+    {
+        field->setObjectName(name);
+        return field;
+    }
+};
+
+} // namespace
+
+TEST_F(PickerTest, AClickSelectsThePartUnderItAndDigitsReplaceIt)
+{
+    struct Case
+    {
+        const char* picker;
+        int character; ///< In "2026-12-29" or "10:20:30".
+        const char* part;
+        const char* digits;
+        const char* value;
+    };
+    const std::vector<Case> cases{
+        {"atDate", 2, "2026", "2025", "2025-12-29 10:20:30"},   {"atDate", 6, "12", "3", "2026-03-29 10:20:30"},
+        {"atDate", 9, "29", "07", "2026-12-07 10:20:30"},       {"atTime", 1, "10", "23", "2026-12-29 23:20:30"},
+        {"atTime", 4, "20", "45", "2026-12-29 10:45:30"},       {"atTime", 7, "30", "5", "2026-12-29 10:20:05"},
+        {"atDate", 2, "2026", "202503", "2025-03-29 10:20:30"}, {"atDate", 6, "12", "15", "2026-05-29 10:20:30"},
+        {"atTime", 4, "20", "61", "2026-12-29 10:06:01"}, // No minute begins with 6x, so 1 goes on.
+    };
+    for (const Case& test : cases)
+    {
+        m_field->SetValue({2026, 12, 29, 10, 20, 30});
+        ClickBefore(test.picker, test.character);
+        EXPECT_EQ(Selected(test.picker), test.part) << test.picker << " " << test.character;
+        Type(test.digits);
+        m_after->setFocus(); // As the operator goes on to the next field.
+        EXPECT_EQ(m_field->Value().GetDateTimeString(), test.value) << test.picker << " " << test.digits;
+    }
+}
+
+TEST_F(PickerTest, LeftAndRightSelectTheNextPartAndUpAndDownChangeIt)
+{
+    ClickBefore("atDate", 6);
+    Press(Qt::Key_Right);
+    EXPECT_EQ(Selected("atDate"), "29");
+    Press(Qt::Key_Right); // The last part stays selected.
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Selected("atDate"), "28");
+    Press(Qt::Key_Left);
+    Press(Qt::Key_Left);
+    Press(Qt::Key_Left);
+    Press(Qt::Key_Up);
+    EXPECT_EQ(Selected("atDate"), "2027");
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "atDate");
+    EXPECT_EQ(m_field->Value().GetDateTimeString(), "2027-12-28 10:20:30");
+}
+
+TEST_F(PickerTest, TabLeavesEachPickerFromWhicheverPartIsSelected)
+{
+    ClickBefore("atDate", 2);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "atTime");
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "after");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "atTime");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "before");
+}
+
+TEST(Fonts, AHangulNameAndItsDigitsAreDrawnInOneFontEverywhere)
+{
+    if (QFontDatabase::families(QFontDatabase::Korean).isEmpty())
+        GTEST_SKIP() << "No font with Hangul is installed.";
+    const auto drawnIn = [](const QFont& font, const char* text) {
+        QTextLayout layout(QString::fromUtf8(text), font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        std::set<std::string> families;
+        for (const QGlyphRun& run : layout.glyphRuns())
+            families.insert(run.rawFont().familyName().toStdString());
+        return families;
+    };
+    const CDVGridCtrl grid("grid");
+    const QLineEdit field;
+    const QFont fixed = WithHangul(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    for (const QFont& font : {grid.font(), field.font(), fixed})
+    {
+        const std::set<std::string> name = drawnIn(font, "바람별1251");
+        EXPECT_THAT(name, SizeIs(1)) << font.toString().toStdString();
+        EXPECT_EQ(drawnIn(font, "[10:20] alice1251: Notice"), name) << font.toString().toStdString();
+    }
+    const QFontMetrics columns(fixed); // The server log's, which must stay in columns.
+    EXPECT_EQ(columns.horizontalAdvance('i'), columns.horizontalAdvance('W'));
+}
+
+/// A style, like those of some desktops, that puts icons on the buttons of boxes.
+class CIconButtonStyle : public QProxyStyle
+{
+public:
+    CIconButtonStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 1 : QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+TEST(Prompts, TheRealBoxShowsPlainTextWithoutIconsAndClosingItMeansNo)
+{
+    QApplication::setStyle(new CIconButtonStyle);
+    const auto look = [](const QStringList& buttons) {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         EXPECT_EQ(box->textFormat(), Qt::PlainText);
+        EXPECT_EQ(box->windowTitle(), QApplication::applicationName());
+        EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+        QStringList shown;
+        for (QAbstractButton* button : box->buttons())
+        {
+            shown.append(button->text().remove('&'));
+            EXPECT_TRUE(button->icon().isNull()) << button->text().toStdString();
+        }
+        shown.sort();
+        EXPECT_EQ(shown, buttons);
         box->close();
-    });
+    };
+    QTimer::singleShot(0, [&] { look({"No", "Yes"}); });
     EXPECT_FALSE(AskYesNo(nullptr, "<b>Delete?</b>"));
+    QTimer::singleShot(0, [&] { look({"Cancel", "OK"}); });
+    EXPECT_FALSE(AskOkCancel(nullptr, "Initialize?"));
+    QTimer::singleShot(0, [&] { look({"OK"}); });
+    Tell(nullptr, "Success !!");
 }
 
 TEST(Prompts, AWindowOutlivesItsOpenQuestionWhichCountsAsNo)
