@@ -178,8 +178,18 @@ TEST_F(ServerWindowTest, ALongNoticeArrivesInWholeCharactersAndIsRemembered)
     EXPECT_EQ(m_ui.Entries("noticeCombo")[0], first + "글 %s");
     EXPECT_EQ(m_ui.Entries("noticeCombo")[1], "Hello. This is the Nivara Administrator.");
 
+    // The length is told first, whatever the entry; the separator is then no group to send to.
+    for (const char* entry : {"Borealis", "--------------------------"})
+    {
+        m_ui.Choose("groupCombo", entry);
+        SendNotice(std::string(513, 'x'));
+        EXPECT_THAT(Told(), ElementsAre("Chat message length overflow !!", "Notice cannot be sent.")) << entry;
+    }
+    SendNotice(std::string(512, 'x'));
+    EXPECT_THAT(Told(), ElementsAre("Notice cannot be sent."));
+    m_ui.Choose("groupCombo", "All ServerGroup");
     SendNotice(std::string(513, 'x'));
-    EXPECT_THAT(Told(), ElementsAre("Chat message length overflow !!", "Notice cannot be sent."));
+    EXPECT_THAT(Told(), ElementsAre("Chat message length overflow !!", "Chat message length overflow !!"));
 }
 
 TEST_F(ServerWindowTest, AStateChangeRaisesTheAlarmUntilARefreshAMinuteLater)
