@@ -56,9 +56,12 @@ bool CVornAdminToolDlg::OnInitDialog()
     int& language = m_profile.m_nLanguageType;
     if (language < 0 || language > MAX_LANGUAGE_TYPE)
         language = 0;
-    // After a failure the tables act as type 0. The profile keeps the operator's choice, for when the files are back.
+    // After a failure the tables act as type 0, and so does the profile from the next Connect on.
     if (!m_Localization.LoadConfiguration(m_profile.m_strLocalizationDirectory, language))
+    {
         Tell(this, "Load Localization files fail !!\n\n Reset Localization files directory path.");
+        language = 0;
+    }
 
     for (const SERVER_GROUP_INFO& group : m_settings.deployment.serverGroups)
     {

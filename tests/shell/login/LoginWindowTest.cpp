@@ -114,12 +114,14 @@ TEST_F(LoginWindowTest, StartsWithoutItsFiles)
                                     HasSubstr("missing.ini")));
 }
 
-TEST_F(LoginWindowTest, ALanguageWhoseFilesFailedToLoadStaysInTheProfile)
+TEST_F(LoginWindowTest, ALanguageWhoseFilesFailedToLoadBecomesTheFirstAtTheNextConnect)
 {
     QSettings().setValue("Configuration/LanguageType", 2);
-    LogIn();
+    StartClient();
     EXPECT_THAT(Told(), ElementsAre(StartsWith("Load Localization files fail !!")));
     EXPECT_EQ(QSettings().value("Configuration/LanguageType").toInt(), 2);
+    LogIn();
+    EXPECT_EQ(QSettings().value("Configuration/LanguageType").toInt(), 0);
 }
 
 TEST_F(LoginWindowTest, RemembersTheServerGroupAndKeepsHiddenWindowsAlive)
