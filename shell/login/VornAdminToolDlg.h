@@ -67,4 +67,5 @@ private:
     QPushButton* m_disconnect = Button("disconnectButton", "Disconnect", [this] { OnBnClickedDisconnect(); });
     QPushButton* m_secret = Button("secretButton", "Secret BTN", [this] { OnBnClickedSecretBtn(); });
     CVornAdminToolButtonDlg* m_pButtonDlg = new CVornAdminToolButtonDlg(*this);
+    CGroupBox* m_management = new CGroupBox("Management Tool");
 };

@@ -29,6 +29,10 @@ TEST_F(LoginWindowTest, ThePanelFollowsTheAuthorityWord)
     const auto beforeLogin = UnorderedElementsAre("Connect", "End", "Secret BTN", "Experience Viewer", "DV Encryption",
                                                   "IF Init data", "Screenshot Viewer");
     EXPECT_THAT(login.EnabledButtons(), beforeLogin);
+    const auto& management = login.Find<CGroupBox>("managementGroup");
+    const auto& loginId = login.Find<QLineEdit>("loginIdEdit");
+    const QColor white = loginId.palette().color(QPalette::Base);
+    EXPECT_FALSE(management.IsCaptionEnabled());
     login.Click("secretButton");
     EXPECT_THAT(Told(), ElementsAre("disconnected from PreServer !!"));
 
@@ -36,6 +40,13 @@ TEST_F(LoginWindowTest, ThePanelFollowsTheAuthorityWord)
     EXPECT_THAT(login.EnabledButtons(),
                 UnorderedElementsAre("Disconnect", "End", "Secret BTN", "Experience Viewer", "DV Encryption",
                                      "IF Init data", "Screenshot Viewer", "User Management", "Monthly Armor"));
+    EXPECT_TRUE(management.IsCaptionEnabled());
+    for (const char* field : {"loginIdEdit", "passwordEdit"})
+    {
+        EXPECT_TRUE(login.Find<QLineEdit>(field).isReadOnly());
+        EXPECT_EQ(login.Find<QLineEdit>(field).palette().color(QPalette::Base),
+                  login.Window()->palette().color(QPalette::Window));
+    }
     Sql("UPDATE td_Account SET AccountType = 640 WHERE AccountName = 'monitor'");
     LogIn("monitor");
     EXPECT_THAT(login.EnabledButtons(), SizeIs(23));
@@ -45,6 +56,9 @@ TEST_F(LoginWindowTest, ThePanelFollowsTheAuthorityWord)
     login.Click("disconnectButton");
     EXPECT_FALSE(users.Window());
     EXPECT_THAT(login.EnabledButtons(), beforeLogin);
+    EXPECT_FALSE(management.IsCaptionEnabled());
+    EXPECT_FALSE(loginId.isReadOnly());
+    EXPECT_EQ(loginId.palette().color(QPalette::Base), white);
 }
 
 TEST_F(LoginWindowTest, ARefusedLoginEndsTheProgram)
