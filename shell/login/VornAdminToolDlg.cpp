@@ -86,6 +86,11 @@ void CVornAdminToolDlg::keyPressEvent(QKeyEvent* event)
         CDialogBase::keyPressEvent(event);
 }
 
+void CVornAdminToolDlg::wheelEvent(QWheelEvent* event)
+{
+    m_pButtonDlg->OnMouseWheel(event); // Wherever it is turned, the wheel scrolls the panel.
+}
+
 void CVornAdminToolDlg::EnableManagementControls(bool on)
 {
     using enum CVornAdminToolButtonDlg::Access;

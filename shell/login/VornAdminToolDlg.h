@@ -36,6 +36,7 @@ public:
 private:
     bool OnInitDialog() override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
     void OnBnClickedConnect();
     void OnBnClickedDisconnect();

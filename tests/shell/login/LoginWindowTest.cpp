@@ -1,7 +1,11 @@
 #include "tests/support/ToolTest.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
+#include <QWheelEvent>
 
 using testing::UnorderedElementsAre;
 
@@ -229,4 +233,52 @@ TEST_F(LoginWindowTest, TheScreenshotViewerIsTheOneInTheCurrentFolder)
     QFile::setPermissions("Glimview.exe", QFile::ReadOwner | QFile::ExeOwner);
     StartClient().Click("screenshotViewerButton");
     EXPECT_TRUE(WaitFor([] { return QFile::exists("started"); }));
+}
+
+TEST_F(LoginWindowTest, ThePanelScrollsInItsOwnSteps)
+{
+    const Ui login = StartClient();
+    login.Window()->setFixedHeight(467); // As on a small screen.
+    QScrollBar& bar = *login.Find<QScrollArea>("toolPanel").verticalScrollBar();
+    const int range = bar.maximum();
+    ASSERT_GT(range, 0) << "The panel must be taller than its room.";
+    const int line = std::max(range / 20, 5);
+    const int page = std::max(range / 10, 5);
+
+    const std::vector<std::pair<QAbstractSlider::SliderAction, int>> steps{
+        {QAbstractSlider::SliderSingleStepAdd, line}, {QAbstractSlider::SliderPageStepAdd, line + page},
+        {QAbstractSlider::SliderSingleStepSub, page}, {QAbstractSlider::SliderPageStepSub, 0},
+        {QAbstractSlider::SliderSingleStepSub, 0},
+    };
+    for (const auto& [action, position] : steps)
+    {
+        bar.triggerAction(action);
+        EXPECT_EQ(bar.value(), position) << action;
+    }
+    bar.setValue(range - 1);
+    bar.triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(bar.value(), range);
+
+    // A message of the wheel moves 20 pixels, over the panel, its bar or anywhere else in the window. Sent here
+    // to where Qt takes a turn that nothing under the cursor wanted, such as one over a button.
+    const auto turn = [](QWidget& over, int degrees) {
+        QWheelEvent wheel(QPointF(5, 5), over.mapToGlobal(QPointF(5, 5)), {}, QPoint(0, degrees * 8), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&over, &wheel);
+    };
+    QWidget& viewport = *login.Find<QScrollArea>("toolPanel").viewport();
+    turn(bar, -15);
+    EXPECT_EQ(bar.value(), range);
+    turn(viewport, 15);
+    EXPECT_EQ(bar.value(), range - 20);
+    turn(viewport, 1); // A fine wheel's small step is a message too.
+    EXPECT_EQ(bar.value(), range - 40);
+    turn(bar, 15);
+    turn(*login.Window(), 120);
+    EXPECT_EQ(bar.value(), range - 80);
+    bar.setValue(10);
+    turn(*login.Window(), 15);
+    EXPECT_EQ(bar.value(), 0);
+    turn(viewport, -15);
+    EXPECT_EQ(bar.value(), 20);
 }
