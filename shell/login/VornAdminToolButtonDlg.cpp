@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 namespace
 {
@@ -48,6 +50,10 @@ constexpr ToolButton TOOL_BUTTONS[] = {
 };
 
 constexpr int BUTTON_HEIGHT = 36;
+constexpr int MIN_SCROLL_STEP = 5;
+constexpr int LINES_IN_RANGE = 20;
+constexpr int PAGES_IN_RANGE = 10;
+constexpr int WHEEL_STEP = 20;
 
 } // namespace
 
@@ -78,11 +84,57 @@ CVornAdminToolButtonDlg::CVornAdminToolButtonDlg(CVornAdminToolDlg& login) : m_l
     setFrameShape(NoFrame);
     setFocusPolicy(Qt::NoFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setObjectName("toolPanel");
+
+    // The steps are the panel's own, and not Qt's, which would follow the height of the page and the font.
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this](int action) { OnScrollAction(action); });
+    verticalScrollBar()->installEventFilter(this);
 }
 
 QSize CVornAdminToolButtonDlg::sizeHint() const
 {
     return widget()->sizeHint();
+}
+
+void CVornAdminToolButtonDlg::OnScrollAction(int action)
+{
+    QScrollBar* bar = verticalScrollBar();
+    const int line = std::max(bar->maximum() / LINES_IN_RANGE, MIN_SCROLL_STEP);
+    const int page = std::max(bar->maximum() / PAGES_IN_RANGE, MIN_SCROLL_STEP);
+    int step = 0;
+    switch (action)
+    {
+    case QAbstractSlider::SliderSingleStepAdd: step = line; break;
+    case QAbstractSlider::SliderSingleStepSub: step = -line; break;
+    case QAbstractSlider::SliderPageStepAdd: step = page; break;
+    case QAbstractSlider::SliderPageStepSub: step = -page; break;
+    default: return; // The thumb goes where it is dragged.
+    }
+    // Called before the bar takes its new position, which this replaces.
+    bar->setSliderPosition(std::clamp(bar->value() + step, 0, bar->maximum()));
+}
+
+void CVornAdminToolButtonDlg::OnMouseWheel(QWheelEvent* event)
+{
+    const int notches = event->angleDelta().y();
+    if (notches == 0)
+        return event->ignore();
+    QScrollBar* bar = verticalScrollBar();
+    bar->setValue(std::clamp(bar->value() + (notches > 0 ? -WHEEL_STEP : WHEEL_STEP), 0, bar->maximum()));
+    event->accept();
+}
+
+void CVornAdminToolButtonDlg::wheelEvent(QWheelEvent* event)
+{
+    OnMouseWheel(event);
+}
+
+bool CVornAdminToolButtonDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != verticalScrollBar() || event->type() != QEvent::Wheel)
+        return QScrollArea::eventFilter(watched, event);
+    OnMouseWheel(static_cast<QWheelEvent*>(event));
+    return true;
 }
 
 QPushButton* CVornAdminToolButtonDlg::Add(QPushButton* button, Access access)

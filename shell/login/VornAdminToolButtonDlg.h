@@ -27,8 +27,14 @@ public:
     void Allow(Access level);
 
     QSize sizeHint() const override;
+    /// One message of the mouse wheel, over the panel or elsewhere in the login window.
+    void OnMouseWheel(QWheelEvent* event);
 
 private:
+    void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void OnScrollAction(int action);
+
     QPushButton* Add(QPushButton* button, Access access);
     bool CheckPassword();
     void OnBnClickedInfinityReset();

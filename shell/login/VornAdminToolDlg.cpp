@@ -1,6 +1,5 @@
 #include "shell/login/VornAdminToolDlg.h"
 
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QScreen>
 
@@ -23,13 +22,15 @@ CVornAdminToolDlg::CVornAdminToolDlg(Settings settings, CProfile& profile, ToolT
     : CDialogBase("Server Admin Tool Nivara EP 4.6", nullptr), m_settings(std::move(settings)), m_profile(profile),
       m_toolTable(std::move(tools))
 {
+    m_management->setObjectName("managementGroup");
+    Column{m_pButtonDlg}.ApplyTo(m_management);
     Column{
         Group("Game Server Connect",
               Column{
                   Form{{"Login ID:", m_loginId}, {"Password:", m_password}, {"Server:", m_server}},
                   Buttons{m_connect, m_disconnect},
               }),
-        Share(1, Group("Management Tool", Column{m_pButtonDlg})),
+        Share(1, m_management),
         Row{m_secret, Stretch{}, CancelButton("End")},
     }
         .ApplyTo(this);
@@ -56,9 +57,12 @@ bool CVornAdminToolDlg::OnInitDialog()
     int& language = m_profile.m_nLanguageType;
     if (language < 0 || language > MAX_LANGUAGE_TYPE)
         language = 0;
-    // After a failure the tables act as type 0. The profile keeps the operator's choice, for when the files are back.
+    // After a failure the tables act as type 0, and so does the profile from the next Connect on.
     if (!m_Localization.LoadConfiguration(m_profile.m_strLocalizationDirectory, language))
+    {
         Tell(this, "Load Localization files fail !!\n\n Reset Localization files directory path.");
+        language = 0;
+    }
 
     for (const SERVER_GROUP_INFO& group : m_settings.deployment.serverGroups)
     {
@@ -82,14 +86,21 @@ void CVornAdminToolDlg::keyPressEvent(QKeyEvent* event)
         CDialogBase::keyPressEvent(event);
 }
 
+void CVornAdminToolDlg::wheelEvent(QWheelEvent* event)
+{
+    m_pButtonDlg->OnMouseWheel(event); // Wherever it is turned, the wheel scrolls the panel.
+}
+
 void CVornAdminToolDlg::EnableManagementControls(bool on)
 {
     using enum CVornAdminToolButtonDlg::Access;
+    // The caption greys with the tools; the buttons that need no login stay usable under it.
+    m_management->SetCaptionEnabled(on);
     m_pButtonDlg->Allow(on ? MoreThanMonitor : Anybody);
     EnableAll({m_server, m_connect}, !on);
     m_disconnect->setEnabled(on);
-    m_loginId->setReadOnly(on);
-    m_password->setReadOnly(on);
+    SetReadOnly(m_loginId, on);
+    SetReadOnly(m_password, on);
 }
 
 void CVornAdminToolDlg::EnableControlsByAccountType(std::uint16_t accountType)

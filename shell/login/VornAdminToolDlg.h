@@ -36,6 +36,7 @@ public:
 private:
     bool OnInitDialog() override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
     void OnBnClickedConnect();
     void OnBnClickedDisconnect();
@@ -67,4 +68,5 @@ private:
     QPushButton* m_disconnect = Button("disconnectButton", "Disconnect", [this] { OnBnClickedDisconnect(); });
     QPushButton* m_secret = Button("secretButton", "Secret BTN", [this] { OnBnClickedSecretBtn(); });
     CVornAdminToolButtonDlg* m_pButtonDlg = new CVornAdminToolButtonDlg(*this);
+    CGroupBox* m_management = new CGroupBox("Management Tool");
 };

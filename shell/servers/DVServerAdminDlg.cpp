@@ -183,8 +183,9 @@ void CDVServerAdminDlg::OnBnClickedSend()
 
     if (const int chosen = m_group->Value(); chosen != ALL_GROUPS)
     {
-        if (chosen == SEPARATOR ||
-            SendNoticeToServerGroup(NameText(m_rows[chosen - 1].name), text) != NoticeResult::Sent)
+        // The separator is no group, yet a text that is too long is told so first, as for any entry.
+        const auto group = chosen == SEPARATOR ? std::nullopt : std::optional(m_rows[chosen - 1].name);
+        if (SendNoticeToServerGroup(group, text) != NoticeResult::Sent)
             Tell(this, "Notice cannot be sent.");
     }
     else
@@ -203,7 +204,7 @@ void CDVServerAdminDlg::OnBnClickedSend()
     m_notice->clearEditText();
 }
 
-CDVServerAdminDlg::NoticeResult CDVServerAdminDlg::SendNoticeToServerGroup(const NameText& group,
+CDVServerAdminDlg::NoticeResult CDVServerAdminDlg::SendNoticeToServerGroup(const std::optional<NameText>& group,
                                                                            const std::string& text)
 {
     if (text.size() > MAX_NOTICE_SIZE)
@@ -211,13 +212,15 @@ CDVServerAdminDlg::NoticeResult CDVServerAdminDlg::SendNoticeToServerGroup(const
         Tell(this, "Chat message length overflow !!");
         return NoticeResult::TooLong;
     }
-    CDVAdminIMWinSocket* imServer = FindIMServer(group);
-    if (GetServerGroupRow(group).state != SERVER_STATE_NORMAL || !imServer || !imServer->IsConnected())
+    if (!group)
+        return NoticeResult::Unreachable;
+    CDVAdminIMWinSocket* imServer = FindIMServer(*group);
+    if (GetServerGroupRow(*group).state != SERVER_STATE_NORMAL || !imServer || !imServer->IsConnected())
         return NoticeResult::Unreachable;
     for (const std::string_view piece : SplitNotice(text))
         if (!imServer->Write(MakeNoticeMessage(piece)))
             return NoticeResult::Refused;
-    AddLog("[%s %15s] Notice : %s\r\n", NowText(), group, text);
+    AddLog("[%s %15s] Notice : %s\r\n", NowText(), *group, text);
     return NoticeResult::Sent;
 }
 

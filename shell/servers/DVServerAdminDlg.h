@@ -57,7 +57,8 @@ private:
     /// The group's row, if the operator may command it now; otherwise tells why not.
     std::optional<SServerGroupRow> GetCommandableGroup(const NameText& name);
     void SendCommand(ByteSpan message);
-    NoticeResult SendNoticeToServerGroup(const NameText& group, const std::string& text);
+    /// None stands for an entry of the group box that is no group.
+    NoticeResult SendNoticeToServerGroup(const std::optional<NameText>& group, const std::string& text);
 
     template <class... Args>
     void AddLog(FormatText format, const Args&... args)

@@ -161,7 +161,8 @@ SServerGroupRow CDVServerAdminDlg::GetServerGroupRow(const NameText& name) const
 
 SServerGroupRow CDVServerAdminDlg::GetServerRowByAddress(const SServerAddress& address) const
 {
-    const auto found = std::ranges::find(m_rows, address, &SServerGroupRow::address);
+    const auto found = std::ranges::find_if(
+        m_rows, [&](const SServerGroupRow& row) { return ShowsAddress(row.address.GetString(), address); });
     return found == m_rows.end() ? SServerGroupRow() : *found;
 }
 

@@ -31,6 +31,23 @@ std::vector<std::string> GetServerRowTexts(const SServerGroupRow& row)
             row.locked ? "TRUE" : "FALSE"};
 }
 
+bool ShowsAddress(std::string_view cellText, const SServerAddress& address)
+{
+    // The IP, then the port as a decimal number, between spaces, tabs and commas.
+    constexpr std::string_view SEPARATORS = " \t,";
+    constexpr std::size_t MAX_IP_LENGTH = 16;
+    std::array<std::string_view, 2> pieces;
+    for (std::string_view& piece : pieces)
+    {
+        const std::size_t start = std::min(cellText.find_first_not_of(SEPARATORS), cellText.size());
+        cellText.remove_prefix(start);
+        piece = cellText.substr(0, cellText.find_first_of(SEPARATORS));
+        cellText.remove_prefix(piece.size());
+    }
+    return pieces[0].substr(0, MAX_IP_LENGTH) == address.IP.View().substr(0, MAX_IP_LENGTH) &&
+           LeadingInteger(pieces[1]) == address.Port;
+}
+
 std::string GetTotalUsersText(const std::vector<SServerGroupRow>& rows)
 {
     std::int64_t users = 0;

@@ -24,4 +24,7 @@ struct SServerGroupRow
 };
 
 std::vector<std::string> GetServerRowTexts(const SServerGroupRow& row);
+/// Whether the text of an address cell reads back as that address. An empty IP is shown as "0.0.0.0", so an address
+/// with none is on no row.
+bool ShowsAddress(std::string_view cellText, const SServerAddress& address);
 std::string GetTotalUsersText(const std::vector<SServerGroupRow>& rows);

@@ -2,6 +2,7 @@
 
 #include "shell/widgets/Layout.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDateTimeEdit>
 #include <QKeyEvent>
@@ -101,12 +102,16 @@ void EnableAll(std::initializer_list<QWidget*> widgets, bool enabled)
         widget->setEnabled(enabled);
 }
 
-void MakeReadOnly(QLineEdit* field)
+void SetReadOnly(QLineEdit* field, bool readOnly)
 {
-    field->setReadOnly(true);
-    field->setFocusPolicy(Qt::ClickFocus);
+    field->setReadOnly(readOnly);
+    field->setFocusPolicy(readOnly ? Qt::ClickFocus : Qt::StrongFocus);
     QPalette colours = field->palette();
-    colours.setColor(QPalette::Base, colours.color(QPalette::Window));
+    if (readOnly)
+        colours.setColor(QPalette::Base, colours.color(QPalette::Window));
+    else
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            colours.setBrush(group, QPalette::Base, QApplication::palette(field).brush(group, QPalette::Base));
     field->setPalette(colours);
 }
 
@@ -124,7 +129,7 @@ CTextField::CTextField(const QString& name, Style style)
     setObjectName(name);
     setEchoMode(style == Password ? QLineEdit::Password : QLineEdit::Normal);
     if (style == ReadOnly)
-        MakeReadOnly(this);
+        SetReadOnly(this, true);
 }
 
 void CTextField::SetText(std::string_view gameText)

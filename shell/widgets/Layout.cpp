@@ -4,7 +4,7 @@
 
 #include <QBoxLayout>
 #include <QGridLayout>
-#include <QGroupBox>
+#include <QStyleOptionGroupBox>
 
 namespace
 {
@@ -120,4 +120,21 @@ QGroupBox* Group(const char* title, const Layout& content)
     auto* group = new QGroupBox(title);
     content.ApplyTo(group);
     return group;
+}
+
+void CGroupBox::SetCaptionEnabled(bool enabled)
+{
+    m_captionEnabled = enabled;
+    update();
+}
+
+void CGroupBox::initStyleOption(QStyleOptionGroupBox* option) const
+{
+    QGroupBox::initStyleOption(option);
+    if (m_captionEnabled)
+        return;
+    // Drawn as a disabled box is. The children are left alone: disabling the box itself would disable them all.
+    option->state &= ~QStyle::State_Enabled;
+    option->palette.setCurrentColorGroup(QPalette::Disabled);
+    option->textColor = QColor::fromRgba(style()->styleHint(QStyle::SH_GroupBox_TextLabelColor, option, this));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QGroupBox>
 #include <QLayout>
 #include <QWidget>
 
@@ -78,5 +79,20 @@ struct Form : Layout
     explicit Form(const std::vector<std::vector<LayoutItem>>& rows);
 };
 
-class QGroupBox;
 QGroupBox* Group(const char* title, const Layout& content);
+
+/// A group box whose caption can be greyed on its own, while what it holds stays as usable as its own state says.
+class CGroupBox : public QGroupBox
+{
+public:
+    using QGroupBox::QGroupBox;
+
+    void SetCaptionEnabled(bool enabled);
+    bool IsCaptionEnabled() const { return m_captionEnabled; }
+
+protected:
+    void initStyleOption(QStyleOptionGroupBox* option) const override;
+
+private:
+    bool m_captionEnabled = true;
+};

@@ -1,7 +1,11 @@
 #include "tests/support/ToolTest.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
+#include <QWheelEvent>
 
 using testing::UnorderedElementsAre;
 
@@ -29,6 +33,10 @@ TEST_F(LoginWindowTest, ThePanelFollowsTheAuthorityWord)
     const auto beforeLogin = UnorderedElementsAre("Connect", "End", "Secret BTN", "Experience Viewer", "DV Encryption",
                                                   "IF Init data", "Screenshot Viewer");
     EXPECT_THAT(login.EnabledButtons(), beforeLogin);
+    const auto& management = login.Find<CGroupBox>("managementGroup");
+    const auto& loginId = login.Find<QLineEdit>("loginIdEdit");
+    const QColor white = loginId.palette().color(QPalette::Base);
+    EXPECT_FALSE(management.IsCaptionEnabled());
     login.Click("secretButton");
     EXPECT_THAT(Told(), ElementsAre("disconnected from PreServer !!"));
 
@@ -36,6 +44,13 @@ TEST_F(LoginWindowTest, ThePanelFollowsTheAuthorityWord)
     EXPECT_THAT(login.EnabledButtons(),
                 UnorderedElementsAre("Disconnect", "End", "Secret BTN", "Experience Viewer", "DV Encryption",
                                      "IF Init data", "Screenshot Viewer", "User Management", "Monthly Armor"));
+    EXPECT_TRUE(management.IsCaptionEnabled());
+    for (const char* field : {"loginIdEdit", "passwordEdit"})
+    {
+        EXPECT_TRUE(login.Find<QLineEdit>(field).isReadOnly());
+        EXPECT_EQ(login.Find<QLineEdit>(field).palette().color(QPalette::Base),
+                  login.Window()->palette().color(QPalette::Window));
+    }
     Sql("UPDATE td_Account SET AccountType = 640 WHERE AccountName = 'monitor'");
     LogIn("monitor");
     EXPECT_THAT(login.EnabledButtons(), SizeIs(23));
@@ -45,6 +60,9 @@ TEST_F(LoginWindowTest, ThePanelFollowsTheAuthorityWord)
     login.Click("disconnectButton");
     EXPECT_FALSE(users.Window());
     EXPECT_THAT(login.EnabledButtons(), beforeLogin);
+    EXPECT_FALSE(management.IsCaptionEnabled());
+    EXPECT_FALSE(loginId.isReadOnly());
+    EXPECT_EQ(loginId.palette().color(QPalette::Base), white);
 }
 
 TEST_F(LoginWindowTest, ARefusedLoginEndsTheProgram)
@@ -114,12 +132,14 @@ TEST_F(LoginWindowTest, StartsWithoutItsFiles)
                                     HasSubstr("missing.ini")));
 }
 
-TEST_F(LoginWindowTest, ALanguageWhoseFilesFailedToLoadStaysInTheProfile)
+TEST_F(LoginWindowTest, ALanguageWhoseFilesFailedToLoadBecomesTheFirstAtTheNextConnect)
 {
     QSettings().setValue("Configuration/LanguageType", 2);
-    LogIn();
+    StartClient();
     EXPECT_THAT(Told(), ElementsAre(StartsWith("Load Localization files fail !!")));
     EXPECT_EQ(QSettings().value("Configuration/LanguageType").toInt(), 2);
+    LogIn();
+    EXPECT_EQ(QSettings().value("Configuration/LanguageType").toInt(), 0);
 }
 
 TEST_F(LoginWindowTest, RemembersTheServerGroupAndKeepsHiddenWindowsAlive)
@@ -213,4 +233,52 @@ TEST_F(LoginWindowTest, TheScreenshotViewerIsTheOneInTheCurrentFolder)
     QFile::setPermissions("Glimview.exe", QFile::ReadOwner | QFile::ExeOwner);
     StartClient().Click("screenshotViewerButton");
     EXPECT_TRUE(WaitFor([] { return QFile::exists("started"); }));
+}
+
+TEST_F(LoginWindowTest, ThePanelScrollsInItsOwnSteps)
+{
+    const Ui login = StartClient();
+    login.Window()->setFixedHeight(467); // As on a small screen.
+    QScrollBar& bar = *login.Find<QScrollArea>("toolPanel").verticalScrollBar();
+    const int range = bar.maximum();
+    ASSERT_GT(range, 0) << "The panel must be taller than its room.";
+    const int line = std::max(range / 20, 5);
+    const int page = std::max(range / 10, 5);
+
+    const std::vector<std::pair<QAbstractSlider::SliderAction, int>> steps{
+        {QAbstractSlider::SliderSingleStepAdd, line}, {QAbstractSlider::SliderPageStepAdd, line + page},
+        {QAbstractSlider::SliderSingleStepSub, page}, {QAbstractSlider::SliderPageStepSub, 0},
+        {QAbstractSlider::SliderSingleStepSub, 0},
+    };
+    for (const auto& [action, position] : steps)
+    {
+        bar.triggerAction(action);
+        EXPECT_EQ(bar.value(), position) << action;
+    }
+    bar.setValue(range - 1);
+    bar.triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(bar.value(), range);
+
+    // A message of the wheel moves 20 pixels, over the panel, its bar or anywhere else in the window. Sent here
+    // to where Qt takes a turn that nothing under the cursor wanted, such as one over a button.
+    const auto turn = [](QWidget& over, int degrees) {
+        QWheelEvent wheel(QPointF(5, 5), over.mapToGlobal(QPointF(5, 5)), {}, QPoint(0, degrees * 8), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&over, &wheel);
+    };
+    QWidget& viewport = *login.Find<QScrollArea>("toolPanel").viewport();
+    turn(bar, -15);
+    EXPECT_EQ(bar.value(), range);
+    turn(viewport, 15);
+    EXPECT_EQ(bar.value(), range - 20);
+    turn(viewport, 1); // A fine wheel's small step is a message too.
+    EXPECT_EQ(bar.value(), range - 40);
+    turn(bar, 15);
+    turn(*login.Window(), 120);
+    EXPECT_EQ(bar.value(), range - 80);
+    bar.setValue(10);
+    turn(*login.Window(), 15);
+    EXPECT_EQ(bar.value(), 0);
+    turn(viewport, -15);
+    EXPECT_EQ(bar.value(), 20);
 }

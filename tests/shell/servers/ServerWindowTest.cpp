@@ -178,8 +178,18 @@ TEST_F(ServerWindowTest, ALongNoticeArrivesInWholeCharactersAndIsRemembered)
     EXPECT_EQ(m_ui.Entries("noticeCombo")[0], first + "글 %s");
     EXPECT_EQ(m_ui.Entries("noticeCombo")[1], "Hello. This is the Nivara Administrator.");
 
+    // The length is told first, whatever the entry; the separator is then no group to send to.
+    for (const char* entry : {"Borealis", "--------------------------"})
+    {
+        m_ui.Choose("groupCombo", entry);
+        SendNotice(std::string(513, 'x'));
+        EXPECT_THAT(Told(), ElementsAre("Chat message length overflow !!", "Notice cannot be sent.")) << entry;
+    }
+    SendNotice(std::string(512, 'x'));
+    EXPECT_THAT(Told(), ElementsAre("Notice cannot be sent."));
+    m_ui.Choose("groupCombo", "All ServerGroup");
     SendNotice(std::string(513, 'x'));
-    EXPECT_THAT(Told(), ElementsAre("Chat message length overflow !!", "Notice cannot be sent."));
+    EXPECT_THAT(Told(), ElementsAre("Chat message length overflow !!", "Chat message length overflow !!"));
 }
 
 TEST_F(ServerWindowTest, AStateChangeRaisesTheAlarmUntilARefreshAMinuteLater)
@@ -216,6 +226,62 @@ TEST_F(ServerWindowTest, AStateChangeRaisesTheAlarmUntilARefreshAMinuteLater)
     m_milliseconds += 1; // And the ticker's own refresh finds the minute over.
     EXPECT_TRUE(WaitFor([this] { return !IsSounding(); }));
     EXPECT_TRUE(IsMonitorPortOpen());
+}
+
+TEST_F(ServerWindowTest, AStateChangeFindsItsRowByTheAddressShown)
+{
+    OpenServers();
+    // A group that reports no addresses at all, so that both of its rows show "0.0.0.0, 0".
+    std::vector<std::uint8_t> report = Hex("0C B0  01 00 00 00  41 00");
+    report.resize(6 + 84);
+    report[6 + 44] = SERVER_STATE_ABNORMAL;
+    m_sandbox.SendPayload("pre", report);
+    ASSERT_TRUE(WaitFor([this] { return m_ui.Rows("serverGrid").size() == 6; }));
+    EXPECT_THAT(m_ui.ColumnOf("serverGrid", 2), testing::Contains("0.0.0.0, 0").Times(2));
+
+    const auto change = [](const char* ip) {
+        std::vector<std::uint8_t> message = sandbox::StateChangeMessage(T_PA_ADMIN_CHANGE_SERVER_STATE, 0, 2);
+        std::fill_n(message.begin() + 2, 16, 0);
+        std::copy_n(ip, std::strlen(ip), message.begin() + 2);
+        return message;
+    };
+    m_sandbox.SendPayload("pre", change(""));
+    ASSERT_TRUE(WaitForLog("10:30:00: server state(2), ServerInfo(0.0.0.0, 0)\n"));
+    for (const int row : {5, 6})
+        EXPECT_NE(m_ui.Grid("serverGrid").GetCell(row, 0)->GetBackClr(), QColor(200, 0, 0)) << row;
+    EXPECT_FALSE(IsSounding());
+    EXPECT_TRUE(IsMonitorPortOpen());
+
+    m_sandbox.SendPayload("pre", change("0.0.0.0"));
+    ASSERT_TRUE(WaitForLog("10:30:00: server state(2)\n"));
+    EXPECT_EQ(m_ui.Grid("serverGrid").GetCell(5, 0)->GetBackClr(), QColor(200, 0, 0));
+    EXPECT_NE(m_ui.Grid("serverGrid").GetCell(6, 0)->GetBackClr(), QColor(200, 0, 0));
+    EXPECT_TRUE(IsSounding());
+    EXPECT_FALSE(IsMonitorPortOpen());
+}
+
+TEST(ServerRows, AnAddressIsReadBackFromItsCell)
+{
+    const auto address = [](const char* ip, std::int32_t port) {
+        SServerAddress result;
+        result.IP = ip;
+        result.Port = port;
+        return result;
+    };
+    const std::vector<std::tuple<std::string, SServerAddress, bool>> cases{
+        {"10.0.0.5, 15101", address("10.0.0.5", 15101), true},
+        {"10.0.0.5, 15101", address("10.0.0.5", 15102), false},
+        {"10.0.0.5, 15101", address("10.0.0.50", 15101), false},
+        {"0.0.0.0, 0", address("", 0), false},
+        {"0.0.0.0, 0", address("0.0.0.0", 0), true},
+        {"10.0.0.5,\t-7", address("10.0.0.5", -7), true},
+        {"10.0.0.5", address("10.0.0.5", 0), true},
+        {"", address("", 0), true},
+    };
+    for (const auto& [text, shown, equal] : cases)
+        EXPECT_EQ(ShowsAddress(text, shown), equal) << text << " / " << shown.GetString();
+    for (const auto& [text, shown, equal] : cases)
+        EXPECT_EQ(ShowsAddress(shown.GetString(), shown), !shown.IP.IsEmpty()) << shown.GetString();
 }
 
 TEST_F(ServerWindowTest, ALostConnectionClosesTheWindowAndThePort)

@@ -353,3 +353,58 @@ TEST(Prompts, AWindowOutlivesItsOpenQuestionWhichCountsAsNo)
     EXPECT_TRUE(window);
     EXPECT_TRUE(WaitFor([&] { return !window; }));
 }
+
+namespace
+{
+
+/// The darkest colour in the top left of the widget, as it is painted now.
+QColor DarkestInCorner(QWidget& widget, int height)
+{
+    const QImage image = widget.grab().toImage();
+    QColor darkest = Qt::white;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < image.width() / 2; ++x)
+            if (image.pixelColor(x, y).lightness() < darkest.lightness())
+                darkest = image.pixelColor(x, y);
+    return darkest;
+}
+
+} // namespace
+
+TEST(Widgets, AGreyedCaptionLeavesWhatItHoldsUsable)
+{
+    CGroupBox group("Management Tool");
+    QPushButton* button = Button("button", "Open", [] {});
+    Column{button}.ApplyTo(&group);
+    group.resize(300, 120);
+    group.show();
+    const auto caption = [&group] { return DarkestInCorner(group, group.fontMetrics().height()); };
+
+    EXPECT_EQ(caption(), group.palette().color(QPalette::Active, QPalette::WindowText));
+    group.SetCaptionEnabled(false);
+    EXPECT_EQ(caption(), group.palette().color(QPalette::Disabled, QPalette::WindowText));
+    EXPECT_TRUE(button->isEnabled());
+    group.SetCaptionEnabled(true);
+    EXPECT_EQ(caption(), group.palette().color(QPalette::Active, QPalette::WindowText));
+}
+
+TEST(Fields, AReadOnlyFieldIsGreyUntilItIsEditableAgain)
+{
+    QDialog window;
+    auto* field = new CTextField("field");
+    auto* readOnly = new CTextField("readOnly", CTextField::ReadOnly);
+    Column{field, readOnly}.ApplyTo(&window);
+    window.show();
+    const auto inside = [](QWidget* widget) { return widget->grab().toImage().pixelColor(widget->rect().center()); };
+    const QColor white = inside(field);
+    const QColor grey = inside(readOnly);
+    ASSERT_NE(white, grey);
+
+    for (const bool on : {true, false, true})
+    {
+        SetReadOnly(field, on);
+        EXPECT_EQ(inside(field), on ? grey : white) << on;
+        EXPECT_EQ(field->isReadOnly(), on);
+        EXPECT_EQ((field->focusPolicy() & Qt::TabFocus) == 0, on) << on;
+    }
+}
