@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTextLayout>
 
+#include <cstdlib>
+
 namespace
 {
 
@@ -378,14 +380,18 @@ TEST(Widgets, AGreyedCaptionLeavesWhatItHoldsUsable)
     Column{button}.ApplyTo(&group);
     group.resize(300, 120);
     group.show();
-    const auto caption = [&group] { return DarkestInCorner(group, group.fontMetrics().height()); };
+    // Within a few steps of the palette's colour: a font's smoothing may leave no pixel of the exact one.
+    const auto captionIs = [&group](QPalette::ColorGroup state) {
+        const QColor painted = DarkestInCorner(group, group.fontMetrics().height());
+        return std::abs(painted.lightness() - group.palette().color(state, QPalette::WindowText).lightness()) <= 4;
+    };
 
-    EXPECT_EQ(caption(), group.palette().color(QPalette::Active, QPalette::WindowText));
+    EXPECT_TRUE(captionIs(QPalette::Active));
     group.SetCaptionEnabled(false);
-    EXPECT_EQ(caption(), group.palette().color(QPalette::Disabled, QPalette::WindowText));
+    EXPECT_TRUE(captionIs(QPalette::Disabled));
     EXPECT_TRUE(button->isEnabled());
     group.SetCaptionEnabled(true);
-    EXPECT_EQ(caption(), group.palette().color(QPalette::Active, QPalette::WindowText));
+    EXPECT_TRUE(captionIs(QPalette::Active));
 }
 
 TEST(Fields, AReadOnlyFieldIsGreyUntilItIsEditableAgain)
