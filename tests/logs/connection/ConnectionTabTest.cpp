@@ -129,8 +129,10 @@ TEST_F(ConnectionTabTest, ADoubleClickMakesTheCellAConditionForTheWeeksAroundIt)
 {
     const auto day = [this](const char* name) { return m_ui.Find<CDateTimeField>(name).Value(); };
     Search();
+    const CDebugCapture debug;
     m_ui.DoubleClickCell("logGrid", 3, 4);
     EXPECT_EQ(day("periodStart"), GameDateTime(2008, 8, 27));
+    EXPECT_THAT(debug.Text(), HasSubstr("[ZORP Debuging Check] : Mouse D Click."));
 
     m_ui.DoubleClickCell("logGrid", 3, 3);
     EXPECT_EQ(day("periodStart"), GameDateTime(2008, 8, 20));
