@@ -302,6 +302,21 @@ void CGridCtrl::ResetScrollBars()
     updateGeometries();
 }
 
+void CGridCtrl::ScrollToTopLeft()
+{
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+}
+
+void CGridCtrl::RefillInPlace(const std::function<void()>& refill)
+{
+    const QPoint place(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    refill();
+    ResetScrollBars();
+    horizontalScrollBar()->setValue(place.x());
+    verticalScrollBar()->setValue(place.y());
+}
+
 void CGridCtrl::EnsureVisible(int row, int column)
 {
     const QModelIndex index = IndexOf(row, column);
