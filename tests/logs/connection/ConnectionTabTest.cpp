@@ -188,6 +188,17 @@ TEST_F(ConnectionTabTest, TheKeyboardSearchesSwitchesTabsAndCloses)
     EXPECT_FALSE(m_ui.IsOpen());
 }
 
+TEST_F(LogWindowTest, TheTabStripShowsEveryCaptionWholeAtTheLeastWidth)
+{
+    OpenTab("ReturnAuction Log");
+    QWidget& window = *m_ui.Window();
+    window.resize(window.minimumSizeHint().width(), window.height());
+    QCoreApplication::processEvents();
+    const QTabBar& strip = *m_ui.Find<QTabWidget>("logTabs").tabBar();
+    EXPECT_LE(strip.tabRect(strip.count() - 1).right(), strip.width());
+    EXPECT_EQ(strip.tabRect(0).left(), 0);
+}
+
 TEST_F(LogWindowTest, TheToolsDoNotOpenWithoutTheDatabase)
 {
     m_settings.deployment.serverGroups[0].database.password = "wrong";
