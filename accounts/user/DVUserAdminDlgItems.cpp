@@ -33,17 +33,21 @@ void CDVUserAdminDlg::LoadCharacterItems(const NameText& characterName)
     if (!loaded)
         return Tell(this, "Error");
 
-    InitItemGrid();
-    m_items = std::move(loaded.rows);
+    // Choosing a character has emptied the grid already, and put it at its top left. What comes here else is the
+    // same character's list after a change or a refresh, and the operator stays where he was in it.
     bool counted = true;
-    for (std::size_t index = 0; index < m_items.size(); ++index)
-    {
-        const auto enchants = LoadEnchantCount(m_db, m_items[index].UniqueNumber);
-        counted = counted && enchants;
-        m_items[index].NumOfEnchants = enchants.row.value_or(0);
-        AddItemGridRow(index);
-    }
-    m_itemGrid->AutoSizeAll();
+    m_itemGrid->RefillInPlace([&] {
+        InitItemGrid();
+        m_items = std::move(loaded.rows);
+        for (std::size_t index = 0; index < m_items.size(); ++index)
+        {
+            const auto enchants = LoadEnchantCount(m_db, m_items[index].UniqueNumber);
+            counted = counted && enchants;
+            m_items[index].NumOfEnchants = enchants.row.value_or(0);
+            AddItemGridRow(index);
+        }
+        m_itemGrid->AutoSizeAll();
+    });
     if (!counted)
         Tell(this, "Error : Get Enchant Count");
 }

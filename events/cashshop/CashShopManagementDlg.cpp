@@ -71,7 +71,7 @@ void CCashShopManagementDlg::LoadItems()
 
 void CCashShopManagementDlg::FillGrids()
 {
-    RefillInPlace(*m_currentGrid, [this] {
+    m_currentGrid->RefillInPlace([this] {
         m_currentGrid->Clear();
         for (const SCASH_SHOP_ITEM& item : m_items)
             if (!FindItem(m_changed, item.itemNum))

@@ -58,7 +58,7 @@ void CRealignmentCashItemDlg::MoveSelectedItem(int step, const char* atTheEnd)
 
     // The items change places, and not their stored orders, which may well be equal.
     std::swap(m_items[*from - 1], m_items[to - 1]);
-    RefillInPlace(*m_grid, [this] { FillGrid(); });
+    m_grid->RefillInPlace([this] { FillGrid(); });
     m_grid->SelectRows(to);
     m_grid->EnsureVisible(to, 0);
 }

@@ -1,6 +1,5 @@
 #include "events/shared/EventWidgets.h"
 
-#include <QScrollBar>
 #include <QShortcut>
 
 void MakeDisplayOnly(QWidget* field)
@@ -9,14 +8,6 @@ void MakeDisplayOnly(QWidget* field)
     colours.setColor(QPalette::Disabled, QPalette::Text, colours.color(QPalette::Active, QPalette::Text));
     field->setPalette(colours);
     field->setEnabled(false);
-}
-
-void RefillInPlace(CGridCtrl& grid, const std::function<void()>& refill)
-{
-    const int position = grid.verticalScrollBar()->value();
-    refill();
-    grid.ResetScrollBars();
-    grid.verticalScrollBar()->setValue(position);
 }
 
 void WhenCellIsPressed(CGridCtrl* grid, const std::function<void(int row, int column)>& onPressed)

@@ -6,9 +6,6 @@
 /// Disables a field that is only there to be read, and keeps its text legible.
 void MakeDisplayOnly(QWidget* field);
 
-/// Runs `refill`, and scrolls the grid back to where it stood.
-void RefillInPlace(CGridCtrl& grid, const std::function<void()>& refill);
-
 /// Calls the handler for a click, and for the space bar on the focused cell.
 void WhenCellIsPressed(CGridCtrl* grid, const std::function<void(int row, int column)>& onPressed);
 

@@ -79,7 +79,7 @@ void CWPShopManagementDlg::OnClickGrid(int row, int column)
     for (SWP_SHOP_ITEM& item : m_items)
         if (item.itemNum == *itemNum)
             item.IsShowItem = show;
-    RefillInPlace(*m_grid, [this] { FillGrid(); });
+    m_grid->RefillInPlace([this] { FillGrid(); });
     m_grid->SetFocusCell(row, column);
 }
 

@@ -35,7 +35,7 @@ CLogTabBlockAccount::CLogTabBlockAccount(const LogPageHost& host)
                "BlockAccount",
                {"Log Type", "Date", "AccountName", "Block type", "Block Start Date", "Block End Date",
                 "Admin AccountName", "Reason for user", "Reason for Admin"}},
-              BlockAccountLog(), DATE)
+              BlockAccountLog(), DATE, DoubleClick::Ignored)
 {
     m_blockType.field->setEditable(true);
     m_blockType.field->setInsertPolicy(QComboBox::NoInsert);

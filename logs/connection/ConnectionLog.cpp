@@ -67,5 +67,5 @@ std::optional<Period> WeekAround(std::string_view dateCell)
     const GameDateTime day(digits / 10000, digits / 100 % 100, digits % 100);
     if (digits < 0 || !QDate::isValid(day.Year, day.Month, day.Day))
         return std::nullopt;
-    return Period{AddDays(day, -7), AddDays(day, 7)};
+    return Period{AddSeconds(day, -ONE_WEEK), AddSeconds(day, ONE_WEEK)};
 }

@@ -9,5 +9,5 @@ std::string AddressText(const IpAddress& address);
 /// Up to four numbers with dots between them; one that is left out counts as 0.
 std::optional<IpAddress> ParseAddress(std::string_view text);
 
-/// A week each way from the day with which a cell like "20080827 15:30:00.000" begins.
+/// A week's seconds each way from the midnight that begins the day of a cell like "20080827 15:30:00.000".
 std::optional<Period> WeekAround(std::string_view dateCell);

@@ -46,8 +46,7 @@ void CLogTabServerIntegration::SetDefaultCondition()
     m_accountUid.Clear();
     m_source.Clear();
     m_target.Clear();
-    const GameDateTime now = m_host.context.Now();
-    m_period.Reset({AddDays(now, -1), now});
+    m_period.Reset(SinceThisTimeYesterday(m_host.context.Now()));
     m_total->SetText("0");
 }
 

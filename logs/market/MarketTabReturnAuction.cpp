@@ -44,7 +44,7 @@ void CMarketTabReturnAuction::SetDefaultCondition()
     for (const CCondition<CSlotField>* slot : {&m_slot, &m_itemSlot})
     {
         slot->Switch(true);
-        slot->field->SetDay(AddDays(m_host.context.Now(), -1));
+        slot->field->SetDay(AddSeconds(m_host.context.Now(), -ONE_DAY));
     }
     m_status.Reset();
     m_itemStatus.Reset();

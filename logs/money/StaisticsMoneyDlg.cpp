@@ -93,8 +93,7 @@ bool CStaisticsMoneyDlg::OnInitDialog()
 
 void CStaisticsMoneyDlg::OnBnClickedReset()
 {
-    const GameDateTime now = Context().Now();
-    m_period = {AddDays(now, -1), now};
+    m_period = SinceThisTimeYesterday(Context().Now());
     m_begin->SetValue(m_period.start);
     m_end->SetValue(m_period.end);
     for (std::size_t i = 0; i < GAP_PARTS.size(); ++i)

@@ -4,16 +4,17 @@
 
 #include <QGroupBox>
 
-CLogTab::CLogTab(const LogPageHost& host, Description description, GameLog log, int dateColumn)
+CLogTab::CLogTab(const LogPageHost& host, Description description, GameLog log, int dateColumn, DoubleClick doubleClick)
     : CLogPage(host, std::move(description)), m_log(std::move(log)), m_dateColumn(dateColumn)
 {
     for (const LogKind& kind : m_log.kinds)
         m_kinds.push_back(CheckBox(QString("kind%1").arg(kind.type), kind.caption));
-    connect(m_grid, &CGridCtrl::DoubleClicked, this, [this](int row, int column) {
-        DebugOutString("[ZORP Debuging Check] : Mouse D Click. \r\n");
-        if (row >= 1)
-            OnNMDblclkGridLog(row, column);
-    });
+    if (doubleClick == DoubleClick::Filters)
+        connect(m_grid, &CGridCtrl::DoubleClicked, this, [this](int row, int column) {
+            DebugOutString("[ZORP Debuging Check] : Mouse D Click. \r\n");
+            if (row >= 1)
+                OnNMDblclkGridLog(row, column);
+        });
 }
 
 void CLogTab::LayOut(const Form& conditions, int kindColumnCount)

@@ -11,7 +11,16 @@ public:
     void OnBnClickedSearch() final;
 
 protected:
-    CLogTab(const LogPageHost& host, Description description, GameLog log, int dateColumn);
+    /// Whether a double-click in the grid is heard at all. A page that takes no notice of it writes no trace of it
+    /// either.
+    enum class DoubleClick
+    {
+        Filters,
+        Ignored,
+    };
+
+    CLogTab(const LogPageHost& host, Description description, GameLog log, int dateColumn,
+            DoubleClick doubleClick = DoubleClick::Filters);
 
     void LayOut(const Form& conditions, int kindColumnCount = 1);
     void OnBnClickedReset() override;

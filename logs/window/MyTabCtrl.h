@@ -8,7 +8,13 @@
 class CMyTabCtrl : public QTabWidget
 {
 public:
-    CMyTabCtrl() { setObjectName("logTabs"); }
+    CMyTabCtrl()
+    {
+        setObjectName("logTabs");
+        // Every caption whole, at any width the window allows: no page hides behind a scroll arrow.
+        setUsesScrollButtons(false);
+        setElideMode(Qt::ElideNone);
+    }
 
     /// Makes the pages, some of which load data on the host's connection.
     void InitDialogs(const LogPageHost& host);

@@ -12,6 +12,8 @@ void CDVGridCtrl::InitGrid(const std::vector<const char*>& titles)
     for (int column = 0; column < GetColumnCount(); ++column)
         SetItem(0, column, titles[column]);
     AutoSizeAll();
+    // Without rows the view has scrolled back to the top already, but not to the left: the columns stay as wide.
+    ScrollToTopLeft();
 }
 
 void CDVGridCtrl::InitFixedGrid(const std::vector<const char*>& titles)

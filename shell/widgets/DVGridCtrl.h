@@ -10,6 +10,7 @@ public:
     using CGridCtrl::CGridCtrl;
 
     /// Leaves only the header, with in-place editing, single whole rows to select, and sorting by the header.
+    /// The grid is scrolled to its top left, as for another record; RefillInPlace keeps the place.
     void InitGrid(const std::vector<const char*>& titles);
     /// The same for rows that the operator can neither overtype nor sort.
     void InitFixedGrid(const std::vector<const char*>& titles);

@@ -16,7 +16,7 @@ namespace
 {
 
 constexpr int SAMPLED_ROWS = 200;
-constexpr int CELL_MARGINS = 14;
+constexpr int SORT_ARROW_WIDTH = 14;
 constexpr int MAX_FITTED_WIDTH = 900;
 
 template <class T>
@@ -252,12 +252,17 @@ void CGridCtrl::AutoSize()
     const QFontMetrics metrics = fontMetrics();
     const int imageWidth = iconSize().isValid() ? iconSize().width() : style()->pixelMetric(QStyle::PM_SmallIconSize);
     const int step = m_model->Size() / SAMPLED_ROWS + 1;
+    // What the style leaves around a title or a cell's text, the grid line, and a pixel to spare. A margin more
+    // generous than that costs many-columned windows their last column.
+    const int margins = 2 * std::max(style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this),
+                                     style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) +
+                        2;
     m_fittedWidths.assign(GetColumnCount(), 0);
     for (int column = 0; column < GetColumnCount(); ++column)
     {
         int width = metrics.horizontalAdvance(m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
         if (column == m_sortColumn)
-            width += CELL_MARGINS; // For the arrow.
+            width += SORT_ARROW_WIDTH;
         if (GetHeaderImage(column) >= 0)
             width += imageWidth + 4;
         // From the last row up, since running numbers are widest there. Texts repeat in many columns, and each is
@@ -273,7 +278,7 @@ void CGridCtrl::AutoSize()
             width = std::max(width, known->second + (cells.Style(column).image >= 0 ? imageWidth + 4 : 0));
         }
         m_fittedWidths[column] =
-            m_pinnedWidths.contains(column) ? m_pinnedWidths[column] : std::min(width + CELL_MARGINS, MAX_FITTED_WIDTH);
+            m_pinnedWidths.contains(column) ? m_pinnedWidths[column] : std::min(width + margins, MAX_FITTED_WIDTH);
         if (m_fittedWidths[column] == 0)
             hideColumn(column);
         setColumnWidth(column, m_fittedWidths[column]);
@@ -300,6 +305,21 @@ void CGridCtrl::ResetScrollBars()
 {
     m_model->Announce();
     updateGeometries();
+}
+
+void CGridCtrl::ScrollToTopLeft()
+{
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+}
+
+void CGridCtrl::RefillInPlace(const std::function<void()>& refill)
+{
+    const QPoint place(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    refill();
+    ResetScrollBars();
+    horizontalScrollBar()->setValue(place.x());
+    verticalScrollBar()->setValue(place.y());
 }
 
 void CGridCtrl::EnsureVisible(int row, int column)

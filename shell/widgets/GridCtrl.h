@@ -4,6 +4,7 @@
 
 #include <QTableView>
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -106,6 +107,10 @@ public:
     void PinColumnWidth(int column, int width) { m_pinnedWidths[column] = width; }
     void ResetScrollBars();
     void EnsureVisible(int row, int column);
+    /// Where a new result starts.
+    void ScrollToTopLeft();
+    /// Runs `refill`, which gives the grid the same record's rows anew, and scrolls back to where the operator was.
+    void RefillInPlace(const std::function<void()>& refill);
 
     void SetEditable(bool editable);
     /// Whole rows are selected, and not cells.

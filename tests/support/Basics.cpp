@@ -7,6 +7,9 @@
 #include <QSettings>
 #include <QTest>
 
+#include <cstdlib>
+#include <ctime>
+
 namespace
 {
 
@@ -62,6 +65,23 @@ CScratchFolder::CScratchFolder() : m_before(QDir::currentPath())
 CScratchFolder::~CScratchFolder()
 {
     QDir::setCurrent(m_before);
+}
+
+CFixedTimeZone::CFixedTimeZone(const char* zone)
+{
+    if (const char* before = std::getenv("TZ"))
+        m_before = before;
+    ::setenv("TZ", zone, 1);
+    ::tzset();
+}
+
+CFixedTimeZone::~CFixedTimeZone()
+{
+    if (m_before)
+        ::setenv("TZ", m_before->c_str(), 1);
+    else
+        ::unsetenv("TZ");
+    ::tzset();
 }
 
 CDebugCapture::CDebugCapture()

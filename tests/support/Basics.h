@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,22 @@ public:
 private:
     QTemporaryDir m_folder;
     QString m_before;
+};
+
+/// Puts the process into a time zone for as long as it lives, whatever the machine's is.
+class CFixedTimeZone
+{
+public:
+    /// Summer time from the last Sunday of March, 2:00, to the last Sunday of October, 3:00, as in central Europe.
+    static constexpr const char* CENTRAL_EUROPE = "CET-1CEST,M3.5.0,M10.5.0/3";
+
+    explicit CFixedTimeZone(const char* zone);
+    ~CFixedTimeZone();
+    CFixedTimeZone(const CFixedTimeZone&) = delete;
+    CFixedTimeZone& operator=(const CFixedTimeZone&) = delete;
+
+private:
+    std::optional<std::string> m_before;
 };
 
 /// Collects the debug output for as long as it lives.

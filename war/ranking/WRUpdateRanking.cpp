@@ -20,6 +20,8 @@ CWRUpdateRanking::CWRUpdateRanking(CWRankingManagement& owner)
     const auto button = [this](const char* name, const char* text, const Step& step, bool enabled) {
         QPushButton* made = Button(name, text, [this, step] { Run(step); });
         made->setEnabled(enabled);
+        // The window is as wide as its longest label, which would touch its frame at the bare size.
+        made->setMinimumWidth(made->sizeHint().width() + 4 * fontMetrics().averageCharWidth());
         return made;
     };
     const bool world = m_owner.IsWorldConnected();

@@ -2,6 +2,8 @@
 
 #include "tests/accounts/EditorTest.h"
 
+#include <QScrollBar>
+
 namespace
 {
 
@@ -79,6 +81,29 @@ TEST_F(CharacterItemsTest, ListsOnlyTheShownCharactersItems)
     m_ui.Click("character2Button");
     EXPECT_THAT(Told(), ElementsAre("Error"));
     EXPECT_THAT(m_ui.Rows("itemGrid"), IsEmpty());
+}
+
+TEST_F(CharacterItemsTest, AnotherCharactersListStartsAtTheLeftAndTheSameOnesStaysInPlace)
+{
+    OpenUserManagement();
+    Search("alice");
+    m_ui.Click("character1Button");
+    m_ui.Window()->resize(m_ui.Window()->minimumSizeHint().width(), m_ui.Window()->height());
+    QCoreApplication::processEvents();
+    CGridCtrl& grid = m_ui.Grid("itemGrid");
+    QScrollBar& across = *grid.horizontalScrollBar();
+    ASSERT_GT(across.maximum(), 0);
+
+    across.setValue(across.maximum());
+    const int place = across.value();
+    m_ui.Click("refreshButton");
+    EXPECT_EQ(across.value(), place);
+    m_ui.DoubleClickCell("itemGrid", 1, 13); // Reloads the list.
+    EXPECT_EQ(across.value(), place);
+
+    m_ui.Click("character2Button");
+    EXPECT_EQ(across.value(), 0);
+    EXPECT_EQ(grid.columnAt(0), 0);
 }
 
 TEST_F(CharacterItemsTest, AddsAStackOnceAndOtherItemsOneByOne)

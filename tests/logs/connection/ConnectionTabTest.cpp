@@ -129,8 +129,10 @@ TEST_F(ConnectionTabTest, ADoubleClickMakesTheCellAConditionForTheWeeksAroundIt)
 {
     const auto day = [this](const char* name) { return m_ui.Find<CDateTimeField>(name).Value(); };
     Search();
+    const CDebugCapture debug;
     m_ui.DoubleClickCell("logGrid", 3, 4);
     EXPECT_EQ(day("periodStart"), GameDateTime(2008, 8, 27));
+    EXPECT_THAT(debug.Text(), HasSubstr("[ZORP Debuging Check] : Mouse D Click."));
 
     m_ui.DoubleClickCell("logGrid", 3, 3);
     EXPECT_EQ(day("periodStart"), GameDateTime(2008, 8, 20));
@@ -142,6 +144,26 @@ TEST_F(ConnectionTabTest, ADoubleClickMakesTheCellAConditionForTheWeeksAroundIt)
     m_ui.DoubleClickCell("logGrid", 3, 0);
     EXPECT_FALSE(m_ui.IsEnabled("address"));
     EXPECT_THAT(SearchColumn(0), ElementsAre("early"));
+}
+
+TEST_F(LogWindowTest, PeriodsAreCountedInSecondsAcrossSummerTime)
+{
+    // Summer time began at 2:00 on 30 March 2008.
+    const CFixedTimeZone zone(CFixedTimeZone::CENTRAL_EUROPE);
+    m_settings.now = [] { return GameDateTime(2008, 3, 31, 0, 30); };
+    Sql("INSERT INTO vorn_log_connection VALUES (0, '2008-03-31 00:10:00', 'alice', x'0A0000C8', 'Aurora')");
+    OpenTab("Connection Log");
+    EXPECT_THAT(Search(), SizeIs(1));
+    EXPECT_THAT(Arguments(0),
+                Contains(HasSubstr("l.time > '2008/3/29 0:0:0.0' and l.time < '2008/3/31 23:59:59.999'")));
+
+    const auto day = [this](const char* name) { return m_ui.Find<CDateTimeField>(name).Value(); };
+    m_ui.DoubleClickCell("logGrid", 1, 1);
+    EXPECT_EQ(day("periodStart"), GameDateTime(2008, 3, 23));
+    EXPECT_EQ(day("periodEnd"), GameDateTime(2008, 4, 7));
+
+    OpenTab("ServerIntegration Log");
+    EXPECT_EQ(day("periodStart"), GameDateTime(2008, 3, 29, 0, 30));
 }
 
 TEST_F(ConnectionTabTest, TheKeyboardSearchesSwitchesTabsAndCloses)
@@ -164,6 +186,17 @@ TEST_F(ConnectionTabTest, TheKeyboardSearchesSwitchesTabsAndCloses)
 
     m_ui.PressKey(Qt::Key_Escape);
     EXPECT_FALSE(m_ui.IsOpen());
+}
+
+TEST_F(LogWindowTest, TheTabStripShowsEveryCaptionWholeAtTheLeastWidth)
+{
+    OpenTab("ReturnAuction Log");
+    QWidget& window = *m_ui.Window();
+    window.resize(window.minimumSizeHint().width(), window.height());
+    QCoreApplication::processEvents();
+    const QTabBar& strip = *m_ui.Find<QTabWidget>("logTabs").tabBar();
+    EXPECT_LE(strip.tabRect(strip.count() - 1).right(), strip.width());
+    EXPECT_EQ(strip.tabRect(0).left(), 0);
 }
 
 TEST_F(LogWindowTest, TheToolsDoNotOpenWithoutTheDatabase)

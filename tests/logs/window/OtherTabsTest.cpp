@@ -76,6 +76,12 @@ TEST_F(LogWindowTest, BlocksAreFoundWithBothEndsOfThePeriodAndWithoutARowLimit)
     }
     EXPECT_THAT(Save("BlockAccount"), HasSubstr("Account blocked;2008-08-28 00:00:00;#1;Related Money;2008-08-01 "
                                                 "01:00:00;2008-09-01 02:00:00;gm;why;really\r\n"));
+
+    // The page takes no notice of a double-click, and leaves no trace of one.
+    const CDebugCapture debug;
+    m_ui.DoubleClickCell("logGrid", 1, 2);
+    EXPECT_FALSE(m_ui.IsChecked("accountCheck"));
+    EXPECT_THAT(debug.Text(), Not(HasSubstr("Mouse D Click")));
 }
 
 TEST_F(LogWindowTest, IntegrationSendsOnlyTheConditionsAndShowsEveryRow)

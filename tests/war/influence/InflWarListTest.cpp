@@ -1,5 +1,7 @@
 #include "tests/war/WarWindowTest.h"
 
+#include <QScrollBar>
+
 namespace
 {
 
@@ -17,6 +19,7 @@ TEST_F(InflWarListTest, ListsTheNationsAndKeepsTheResetsFromAGameMaster)
                   (TextRows{{"Carthen", "10061", "3", "184250", "40000", "Aria(101)", "(0)", "(0)"},
                             {"Oswyn", "10061", "2", "171900", "0", "(0)", "Bolt(103)", "(0)"}}));
         EXPECT_THAT(list.EnabledButtons(), ElementsAre("Reload", "A Leader Election", "DeclarationOfWar", "OK"));
+        EXPECT_EQ(list.Grid("warGrid").horizontalScrollBar()->maximum(), 0); // Every title shows whole.
     });
 }
 
