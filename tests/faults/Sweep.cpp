@@ -286,6 +286,13 @@ void CSweep::SweepFaults(Fault::Kind kind) const
         ASSERT_EQ(call.error, "") << call.Text();
         cleanCalls.insert(WithoutTimes(call));
     }
+    if (const auto texts = FAILURE_TEXTS.find(m_name); texts != FAILURE_TEXTS.end())
+    {
+        for (const auto& [procedure, told] : texts->second)
+            EXPECT_TRUE(std::ranges::any_of(
+                clean.calls, [&](const Call& call) { return call.procedure == procedure && IsWrite(call); }))
+                << "FailureTexts.h names a write that the scenario does not make: " << procedure;
+    }
 
     int inARow = 0;
     for (std::size_t index = 0; index < clean.calls.size() && !testing::Test::HasFailure(); ++index)
