@@ -1,6 +1,7 @@
 #include "tests/faults/Sweep.h"
 
 #include "app/ToolTable.h"
+#include "tests/faults/FailureTexts.h"
 #include "tests/faults/Rights.h"
 
 #include <QRegularExpression>
@@ -60,6 +61,37 @@ bool ClaimsSuccess(const std::string& text)
 {
     static const QRegularExpression SUCCESS("succe|complete|applied", QRegularExpression::CaseInsensitiveOption);
     return SUCCESS.match(QString::fromStdString(text)).hasMatch() && text.find("failed") == std::string::npos;
+}
+
+/// Whether a told text is the one of the table: the same, but that a directive of a format stands for any value.
+bool IsTheText(const std::string& told, const std::string& expected)
+{
+    static const QRegularExpression DIRECTIVE(R"(%[-+ #0]*\d*(\.\d+)?(I64|ll|l|h)?[sdiucxXf])");
+    const QString text = QString::fromStdString(expected);
+    QString pattern;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& directive : DIRECTIVE.globalMatch(text))
+    {
+        pattern += QRegularExpression::escape(text.mid(done, directive.capturedStart() - done)) + ".*";
+        done = directive.capturedEnd();
+    }
+    pattern += QRegularExpression::escape(text.mid(done));
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern),
+                              QRegularExpression::DotMatchesEverythingOption)
+        .match(QString::fromStdString(told))
+        .hasMatch();
+}
+
+/// The text that must follow the failure of a write, the nth call of its procedure in the scenario.
+std::optional<std::string> FailureText(const std::string& sweep, const std::string& procedure, std::size_t nth)
+{
+    const auto scenario = FAILURE_TEXTS.find(sweep);
+    if (scenario == FAILURE_TEXTS.end())
+        return {};
+    const auto texts = scenario->second.find(procedure);
+    if (texts == scenario->second.end() || texts->second.empty())
+        return {};
+    return texts->second[std::min(nth, texts->second.size() - 1)];
 }
 
 RowCounts CountRows(CRun& run)
@@ -183,7 +215,7 @@ struct CSweep::Record
     int stops = 0;
 };
 
-CSweep::CSweep(const char* name, Scenario scenario) : m_scenario(std::move(scenario))
+CSweep::CSweep(const char* name, Scenario scenario) : m_name(name), m_scenario(std::move(scenario))
 {
     Sweeps().push_back(this);
     AddTest(name, "SurvivesEachCallFailing", [this] { SweepFaults(Fault::Fail); });
@@ -254,12 +286,22 @@ void CSweep::SweepFaults(Fault::Kind kind) const
         ASSERT_EQ(call.error, "") << call.Text();
         cleanCalls.insert(WithoutTimes(call));
     }
+    if (const auto texts = FAILURE_TEXTS.find(m_name); texts != FAILURE_TEXTS.end())
+    {
+        for (const auto& [procedure, told] : texts->second)
+            EXPECT_TRUE(std::ranges::any_of(
+                clean.calls, [&](const Call& call) { return call.procedure == procedure && IsWrite(call); }))
+                << "FailureTexts.h names a write that the scenario does not make: " << procedure;
+    }
 
     int inARow = 0;
     for (std::size_t index = 0; index < clean.calls.size() && !testing::Test::HasFailure(); ++index)
     {
         const Call& failed = clean.calls[index];
         inARow = index > 0 && clean.calls[index - 1].procedure == failed.procedure ? inARow + 1 : 1;
+        const auto nth = static_cast<std::size_t>(
+            std::ranges::count_if(clean.calls.begin(), clean.calls.begin() + static_cast<std::ptrdiff_t>(index),
+                                  [&](const Call& call) { return call.procedure == failed.procedure; }));
         const bool hasRows = !sandbox::Catalog::BuiltIn().procedures.at(ToLowerCase(failed.procedure)).results.empty();
         if (inARow > MAX_SWEPT_CALLS_IN_A_ROW || (kind == Fault::FailAfterRows && !hasRows))
             continue;
@@ -268,7 +310,14 @@ void CSweep::SweepFaults(Fault::Kind kind) const
         const Record faulty = Play("admin", {Fault{.kind = kind, .skipCalls = static_cast<int>(index)}});
         if (IsWrite(failed))
         {
-            EXPECT_THAT(faulty.toldAfterFault, Not(IsEmpty())) << "A failed write was not reported.";
+            const std::optional<std::string> text = FailureText(m_name, failed.procedure, nth);
+            if (!text)
+                ADD_FAILURE() << "FailureTexts.h names no text for this write; the operator was told: "
+                              << testing::PrintToString(faulty.toldAfterFault);
+            else
+                EXPECT_THAT(faulty.toldAfterFault,
+                            Contains(testing::Truly([&](const std::string& told) { return IsTheText(told, *text); })))
+                    << "The failed write was not reported with \"" << *text << '"';
             EXPECT_THAT(faulty.toldAfterFault, Not(Contains(testing::Truly(ClaimsSuccess))));
             continue;
         }

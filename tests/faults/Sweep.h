@@ -8,7 +8,7 @@
 // learn its database calls, and then again for each call with that call failing, failing after its first row, and
 // dropping the connection. Each time:
 //
-//  - a write that failed is reported, and no success text follows it;
+//  - a write that failed is reported with its own text (FailureTexts.h), and no success text follows it;
 //  - after a load that failed, nothing is written that the clean run did not write, and no table ends with fewer rows
 //    than both before and after the clean run (so let a scenario add before it deletes);
 //  - the tool opens again.
@@ -97,5 +97,6 @@ private:
     void SweepInterruptions(void (*interruption)(CRun&)) const;
     void CheckRights() const;
 
+    std::string m_name;
     Scenario m_scenario;
 };

@@ -132,6 +132,22 @@ TEST_F(CharacterItemsTest, AddsAStackOnceAndOtherItemsOneByOne)
                     "smallint 0, int 0, int 0, float 0, int 0, int 0, int 1001)"));
 }
 
+TEST_F(CharacterItemsTest, ANewItemNumberOfZeroOrMinusOneIsAFailedAdd)
+{
+    OpenCinder();
+    // With the store's highest number at -2, the next two items are numbered -1 and 0.
+    Sql("DELETE FROM td_Store; INSERT INTO td_Store (UniqueNumber, Possess, ItemNum) VALUES (-2, 104, 7100002)");
+    for (const char* number : {"-1", "0"})
+    {
+        Add("Heron Rifle Mk3 7100403", "2");
+        EXPECT_THAT(Told(), ElementsAre("Failed to add item")) << number;
+        EXPECT_THAT(Calls("vorn_PROCEDURE_080827_0045"), SizeIs(1)) << "The list was not loaded again.";
+        EXPECT_THAT(TakeCalls(),
+                    ElementsAre("vorn_admin_InsertStoreItemCountable_DB('Cinder', int 7100403, int 1500)"));
+        EXPECT_EQ(SqlValue("SELECT max(UniqueNumber) FROM td_Store"), number);
+    }
+}
+
 TEST_F(CharacterItemsTest, DeletesFromTheTopUntilAnItemMayNotGo)
 {
     OpenCinder();

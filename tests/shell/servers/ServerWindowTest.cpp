@@ -303,6 +303,59 @@ TEST_F(ServerWindowTest, ALostConnectionClosesTheWindowAndThePort)
     EXPECT_TRUE(IsMonitorPortOpen());
 }
 
+TEST_F(ServerWindowTest, ClosesWhenAServerRefusesItsLogin)
+{
+    struct Case
+    {
+        const char* server;
+        int connection; ///< The login window holds the first to the PreServer.
+        const char* refusal;
+        const char* told;
+    };
+    for (const Case& each :
+         {Case{"pre", 1, "01 B0  00 00  00000000000000000000  00 00 00 00", "Fail PreServer3 certification!!"},
+          Case{"im2", 0, "01 B1  00 00", "Fail IMServer certification!!"},
+          Case{"field1", 0, "01 B2  00 00", "Fail FieldServer certification!!"}})
+    {
+        OpenServers();
+        m_sandbox.SendPayload(each.server, Hex(each.refusal), each.connection);
+        EXPECT_THAT(WaitUntilTold(), ElementsAre(each.told));
+        EXPECT_FALSE(m_ui.IsOpen()) << each.server;
+        EXPECT_TRUE(MainWindow().isVisible());
+    }
+}
+
+TEST_F(ServerWindowTest, IsEndedByAMessageTypeThatNoServerSends)
+{
+    for (const auto& [server, connection] : {std::pair("pre", 1), {"im1", 0}, {"field2", 0}})
+    {
+        OpenServers();
+        const int connections = m_sandbox.ConnectionCount(server);
+        m_sandbox.SendPayload(server, Hex("03 B0"), connection);
+        EXPECT_THAT(WaitUntilTold(),
+                    ElementsAre("[WinSocket Error]Unhandled Message Type: T_PA_ADMIN_GET_ACCOUNT_INFO(0XB003)\n"));
+        EXPECT_FALSE(m_ui.IsOpen()) << server;
+        EXPECT_TRUE(WaitFor([&] { return m_sandbox.ConnectionCount(server) == connections - 1; })) << server;
+        EXPECT_TRUE(MainWindow().isVisible());
+    }
+}
+
+TEST_F(ServerWindowTest, TriesAgainAtEachReportToReachAServerThatCannotBeReached)
+{
+    OpenServers();
+    std::vector<std::uint8_t> report = Hex("0C B0  01 00 00 00  41 00");
+    report.resize(6 + 84);
+    report[6 + 44] = report[6 + 68] = SERVER_STATE_NORMAL; // At an address that is empty.
+    for (int round = 1; round <= 2; ++round)
+    {
+        m_sandbox.SendPayload("pre", report, 1);
+        EXPECT_THAT(WaitUntilTold(), ElementsAre("IM Server is not executed.", "Field Server is not executed."))
+            << round;
+    }
+    EXPECT_TRUE(m_ui.IsOpen());
+    EXPECT_THAT(m_ui.ColumnOf("serverGrid", 0), ElementsAre("Aurora", "", "Borealis", "", "A", ""));
+}
+
 TEST_F(ServerWindowTest, CanBeReplacedAgainAndAgainDuringRefreshesAndKeepAlives)
 {
     m_settings.refreshInterval = m_settings.keepAliveInterval = std::chrono::milliseconds(1);
