@@ -50,14 +50,16 @@ DbResult CDbCall::Run(CDbColumns& columns, const std::function<bool()>& onRow)
         return {DbStatus::CallFailed};
 
     int rowCount = 0;
-    const std::string fault = ReadResults(columns, onRow, rowCount);
+    short returnCode = SQL_SUCCESS;
+    const std::string fault = ReadResults(columns, onRow, rowCount, returnCode);
     if (fault.empty())
         return {DbStatus::Ok, rowCount};
     m_db.ReportFailure(Format("Query Fetch FAILED: %s (%s)\r\n", m_text, fault), m_releaseOnError);
-    return {DbStatus::FetchFailed, rowCount};
+    return {DbStatus::FetchFailed, rowCount, returnCode};
 }
 
-std::string CDbCall::ReadResults(CDbColumns& columns, const std::function<bool()>& onRow, int& rowCount) const
+std::string CDbCall::ReadResults(CDbColumns& columns, const std::function<bool()>& onRow, int& rowCount,
+                                 short& returnCode) const
 {
     const SQLHSTMT statement = m_db.m_statement;
     const auto failed = [&](SQLRETURN result) {
@@ -77,7 +79,7 @@ std::string CDbCall::ReadResults(CDbColumns& columns, const std::function<bool()
                 return Format("%d columns in place of %d", columnCount, columns.Count());
             for (;;)
             {
-                const SQLRETURN result = SQLFetch(statement);
+                const SQLRETURN result = returnCode = SQLFetch(statement);
                 if (failed(result))
                     return Format("after %d rows", rowCount);
                 if (result == SQL_NO_DATA)
@@ -91,7 +93,7 @@ std::string CDbCall::ReadResults(CDbColumns& columns, const std::function<bool()
                     return {};
             }
         }
-        const SQLRETURN result = SQLMoreResults(statement);
+        const SQLRETURN result = returnCode = SQLMoreResults(statement);
         if (failed(result))
             return "after a result set";
         if (result == SQL_NO_DATA)

@@ -22,6 +22,8 @@ struct [[nodiscard]] DbResult
 {
     DbStatus status = DbStatus::CallFailed;
     int rowCount = 0;
+    /// After a failed fetch, what the driver's call that ended the reading gave (an SQLRETURN).
+    short returnCode = 0;
 
     explicit operator bool() const { return status == DbStatus::Ok; }
 };
@@ -102,7 +104,8 @@ public:
 private:
     DbResult Run(CDbColumns& columns, const std::function<bool()>& onRow);
     /// Gives what went wrong, or nothing.
-    std::string ReadResults(CDbColumns& columns, const std::function<bool()>& onRow, int& rowCount) const;
+    std::string ReadResults(CDbColumns& columns, const std::function<bool()>& onRow, int& rowCount,
+                            short& returnCode) const;
 
     CODBCStatement& m_db;
     const char* m_text;
