@@ -38,6 +38,12 @@ bool CDbCall::Succeeded() &&
     return static_cast<bool>(Run(none, [] { return true; }));
 }
 
+bool CDbCall::Wrote() &&
+{
+    m_noDataFails = true;
+    return std::move(*this).Succeeded();
+}
+
 DbResult CDbCall::Run(CDbColumns& columns, const std::function<bool()>& onRow)
 {
     const auto freeStatement = qScopeGuard([this] { m_db.FreeStatement(); });
@@ -46,7 +52,7 @@ DbResult CDbCall::Run(CDbColumns& columns, const std::function<bool()>& onRow)
         m_db.ReportFailure(Format("Query Bind FAILED: %s\r\n", m_text), m_releaseOnError);
         return {DbStatus::CallFailed};
     }
-    if (!m_db.ExecuteQuery(m_text, m_releaseOnError))
+    if (!m_db.ExecuteQuery(m_text, m_releaseOnError, m_noDataFails))
         return {DbStatus::CallFailed};
 
     int rowCount = 0;

@@ -58,6 +58,9 @@ public:
     CDbCall(CODBCStatement& db, const char* text, CDbParameters parameters, bool releaseOnError);
 
     [[nodiscard]] bool Succeeded() &&;
+    /// The same for a write that counts as done only when the driver answers success, with or without information:
+    /// "no data", its answer to a call that touched no row, is a failure too.
+    [[nodiscard]] bool Wrote() &&;
 
     /// The cursor is open while `visit` runs: it must not show a box, nor call the same statement.
     template <class Record, class Visitor>
@@ -111,4 +114,5 @@ private:
     const char* m_text;
     CDbParameters m_parameters;
     bool m_releaseOnError;
+    bool m_noDataFails = false;
 };
