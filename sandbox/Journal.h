@@ -15,7 +15,7 @@ struct Fault
         Fail,
         FailAfterRows,
         DropConnection,
-        NoResult, ///< The call ends without an error, and without a result.
+        NoResult, ///< The call ends without an error, and without a result or a count of rows.
     };
 
     std::string procedure; ///< Empty: whichever is called.

@@ -81,6 +81,7 @@ bool CAccountInfoDlg::OnInitDialog()
     m_authority->setCurrentIndex(-1);
     if (row.type == ACCOUNT_TYPE_NORMAL || authority != 0)
         m_authority->Select(lowestBit);
+    m_loadedAuthorityEntry = m_authority->currentIndex();
 
     m_account->SetText(m_accountName);
     m_gender->SetText(row.gender == 1 ? "Man" : "Woman");
@@ -126,7 +127,11 @@ void CAccountInfoDlg::OnOK()
     PasswordText secondaryPassword = m_loadedSecondaryPassword;
     if (!ReadPassword(m_password, password) || !ReadPassword(m_secondaryPassword, secondaryPassword))
         return;
-    const std::uint16_t type = m_authority->currentIndex() < 0 ? m_loadedType : m_authority->Value<std::uint16_t>();
+    // Only a changed entry replaces the type. Left as loaded, an entry such as "Administrator" for 0x180 would
+    // otherwise store 0x80, and the caller would report a change that the operator never made.
+    const int entry = m_authority->currentIndex();
+    const std::uint16_t type =
+        entry == m_loadedAuthorityEntry || entry < 0 ? m_loadedType : m_authority->Value<std::uint16_t>();
 
     if (m_context.db
             .Call("{call dbo.vorn_PROCEDURE_080827_0002(?,?,?,?)}", m_accountName, type, password, secondaryPassword)

@@ -26,6 +26,8 @@ private:
     const bool m_editable = m_context.tool.IsAdministrator();
     std::uint16_t m_loadedType = 0;
     std::uint16_t m_storedType = 0;
+    /// The list offers one bit, and a type may hold several: as long as the entry stays, the type is kept whole.
+    int m_loadedAuthorityEntry = -1;
     // Never shown.
     PasswordText m_loadedPassword;
     PasswordText m_loadedSecondaryPassword;

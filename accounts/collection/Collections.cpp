@@ -75,5 +75,5 @@ bool UpdateCollection(CODBCStatement& db, const SCOLLECTION_INFO& entry)
         .Call("{call dbo.vorn_UpdateCollectionInfo(?,?,?,?,?, ?,?,?,?)}", entry.CollectionType,
               entry.AccountUniqueNumber, entry.CharacterUniqueNumber, entry.ShapeNum, entry.ShapeItemNum, entry.Level,
               entry.RemainSeconds, entry.OptionItemNum, endText)
-        .Succeeded();
+        .Wrote();
 }

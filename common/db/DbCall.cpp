@@ -38,6 +38,12 @@ bool CDbCall::Succeeded() &&
     return static_cast<bool>(Run(none, [] { return true; }));
 }
 
+bool CDbCall::Wrote() &&
+{
+    m_noDataFails = true;
+    return std::move(*this).Succeeded();
+}
+
 DbResult CDbCall::Run(CDbColumns& columns, const std::function<bool()>& onRow)
 {
     const auto freeStatement = qScopeGuard([this] { m_db.FreeStatement(); });
@@ -46,18 +52,20 @@ DbResult CDbCall::Run(CDbColumns& columns, const std::function<bool()>& onRow)
         m_db.ReportFailure(Format("Query Bind FAILED: %s\r\n", m_text), m_releaseOnError);
         return {DbStatus::CallFailed};
     }
-    if (!m_db.ExecuteQuery(m_text, m_releaseOnError))
+    if (!m_db.ExecuteQuery(m_text, m_releaseOnError, m_noDataFails))
         return {DbStatus::CallFailed};
 
     int rowCount = 0;
-    const std::string fault = ReadResults(columns, onRow, rowCount);
+    short returnCode = SQL_SUCCESS;
+    const std::string fault = ReadResults(columns, onRow, rowCount, returnCode);
     if (fault.empty())
         return {DbStatus::Ok, rowCount};
     m_db.ReportFailure(Format("Query Fetch FAILED: %s (%s)\r\n", m_text, fault), m_releaseOnError);
-    return {DbStatus::FetchFailed, rowCount};
+    return {DbStatus::FetchFailed, rowCount, returnCode};
 }
 
-std::string CDbCall::ReadResults(CDbColumns& columns, const std::function<bool()>& onRow, int& rowCount) const
+std::string CDbCall::ReadResults(CDbColumns& columns, const std::function<bool()>& onRow, int& rowCount,
+                                 short& returnCode) const
 {
     const SQLHSTMT statement = m_db.m_statement;
     const auto failed = [&](SQLRETURN result) {
@@ -77,7 +85,7 @@ std::string CDbCall::ReadResults(CDbColumns& columns, const std::function<bool()
                 return Format("%d columns in place of %d", columnCount, columns.Count());
             for (;;)
             {
-                const SQLRETURN result = SQLFetch(statement);
+                const SQLRETURN result = returnCode = SQLFetch(statement);
                 if (failed(result))
                     return Format("after %d rows", rowCount);
                 if (result == SQL_NO_DATA)
@@ -91,7 +99,7 @@ std::string CDbCall::ReadResults(CDbColumns& columns, const std::function<bool()
                     return {};
             }
         }
-        const SQLRETURN result = SQLMoreResults(statement);
+        const SQLRETURN result = returnCode = SQLMoreResults(statement);
         if (failed(result))
             return "after a result set";
         if (result == SQL_NO_DATA)

@@ -22,6 +22,8 @@ struct [[nodiscard]] DbResult
 {
     DbStatus status = DbStatus::CallFailed;
     int rowCount = 0;
+    /// After a failed fetch, what the driver's call that ended the reading gave (an SQLRETURN).
+    short returnCode = 0;
 
     explicit operator bool() const { return status == DbStatus::Ok; }
 };
@@ -56,6 +58,9 @@ public:
     CDbCall(CODBCStatement& db, const char* text, CDbParameters parameters, bool releaseOnError);
 
     [[nodiscard]] bool Succeeded() &&;
+    /// The same for a write that counts as done only when the driver answers success, with or without information:
+    /// "no data", its answer to a call that touched no row, is a failure too.
+    [[nodiscard]] bool Wrote() &&;
 
     /// The cursor is open while `visit` runs: it must not show a box, nor call the same statement.
     template <class Record, class Visitor>
@@ -102,10 +107,12 @@ public:
 private:
     DbResult Run(CDbColumns& columns, const std::function<bool()>& onRow);
     /// Gives what went wrong, or nothing.
-    std::string ReadResults(CDbColumns& columns, const std::function<bool()>& onRow, int& rowCount) const;
+    std::string ReadResults(CDbColumns& columns, const std::function<bool()>& onRow, int& rowCount,
+                            short& returnCode) const;
 
     CODBCStatement& m_db;
     const char* m_text;
     CDbParameters m_parameters;
     bool m_releaseOnError;
+    bool m_noDataFails = false;
 };

@@ -118,12 +118,15 @@ bool CODBCStatement::Init(const OdbcDriver& driver, const DatabaseAddress& addre
     return false;
 }
 
-bool CODBCStatement::ExecuteQuery(const char* text, bool releaseOnError)
+bool CODBCStatement::ExecuteQuery(const char* text, bool releaseOnError, bool noDataFails)
 {
     const SQLRETURN result = m_statement ? SQLExecDirect(m_statement, OdbcText(text), SQL_NTS) : SQL_INVALID_HANDLE;
-    if (SQL_SUCCEEDED(result) || result == SQL_NO_DATA)
+    const bool noData = result == SQL_NO_DATA;
+    if (SQL_SUCCEEDED(result) || (noData && !noDataFails))
         return true;
-    ReportFailure(Format("Query Exec FAILED: %s\r\n", text), releaseOnError);
+    ReportFailure(noData ? Format("Query Exec FAILED: %s (no data)\r\n", text)
+                         : Format("Query Exec FAILED: %s\r\n", text),
+                  releaseOnError);
     return false;
 }
 

@@ -37,7 +37,7 @@ public:
         return {*this, text.text, CDbParameters(args...), true};
     }
 
-    [[nodiscard]] bool ExecuteQuery(const char* text, bool releaseOnError);
+    [[nodiscard]] bool ExecuteQuery(const char* text, bool releaseOnError, bool noDataFails = false);
     /// Closes the cursor, and forgets the columns and parameters that were bound.
     void FreeStatement();
     void Clean();

@@ -7,7 +7,6 @@ namespace
 {
 
 constexpr std::size_t MAX_NAME_IN_KEY = 32;
-constexpr std::uint16_t FETCH_ERROR = 0xFFFF; ///< SQL_ERROR, as the log line shows it.
 
 template <class Record>
 void BindEffects(CDbColumns& bind, Record& record)
@@ -97,9 +96,10 @@ DbResult CVornDBHelper::LoadEnchantInfo(CODBCStatement& db, EnchantMap& enchants
                     bind(r.EnchantItemNum, r.Column2, r.Column3, r.Columns4To43);
                 },
                 [&](const EnchantInfoRecord& enchant) { enchants.emplace(enchant.EnchantItemNum, enchant); });
+    // The code goes out as an int, as through the C varargs of a printf: SQL_ERROR shows as 0xFFFFFFFF.
     if (result.status == DbStatus::FetchFailed)
         SystemLogPrintf("[ERROR] CVornDBHelper::LoadEnchantInfo# error !! ObjectCount(%d) ret(0x%X) \r\n",
-                        std::exchange(result.rowCount, 0), FETCH_ERROR);
+                        std::exchange(result.rowCount, 0), int{result.returnCode});
     return result;
 }
 

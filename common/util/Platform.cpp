@@ -1,9 +1,11 @@
 #include "common/util/Platform.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netdb.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -53,6 +55,37 @@ std::tm LocalTime(std::time_t time)
     std::tm local{};
     ::localtime_r(&time, &local);
     return local;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadRegularFile(const std::string& path, std::size_t maxBytes)
+{
+    const auto isRegular = [](const struct stat& info) { return S_ISREG(info.st_mode); };
+    struct stat info = {};
+    // Looked at before it is opened, so that no device is opened at all; and again once it is open, without waiting,
+    // in case another file has taken its place in between.
+    if (::stat(path.c_str(), &info) != 0 || !isRegular(info))
+        return std::nullopt;
+    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (file < 0)
+        return std::nullopt;
+    bool readable = ::fstat(file, &info) == 0 && isRegular(info);
+    std::vector<std::uint8_t> bytes(readable ? maxBytes : 0);
+    std::size_t size = 0;
+    while (readable && size < maxBytes)
+    {
+        const ssize_t read = ::read(file, bytes.data() + size, maxBytes - size);
+        if (read == 0)
+            break;
+        if (read > 0)
+            size += static_cast<std::size_t>(read);
+        else if (errno != EINTR)
+            readable = false;
+    }
+    ::close(file);
+    if (!readable)
+        return std::nullopt;
+    bytes.resize(size);
+    return bytes;
 }
 
 std::function<void()> CatchTermination()

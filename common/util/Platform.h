@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 /// Every call to the operating system that neither Qt nor the standard library makes for us.
 namespace platform
@@ -14,6 +15,10 @@ namespace platform
 /// Milliseconds since the system started.
 std::uint64_t TickCount();
 std::tm LocalTime(std::time_t time);
+
+/// At most `maxBytes` of a regular file. Nothing for a file that cannot be read, or that is no regular file: a FIFO, a
+/// device or a folder could keep the read waiting until some other program writes to it.
+std::optional<std::vector<std::uint8_t>> ReadRegularFile(const std::string& path, std::size_t maxBytes);
 
 /// Keeps the signals that ask a process to end from this thread and from those it starts, and gives the function
 /// that waits for one.

@@ -87,7 +87,10 @@ void DatabaseSession::Call(const tds::RpcRequest& rpc, tds::ReplyWriter& reply)
             values.push_back(argument.value);
         Outcome outcome = m_world.Call(*m_database, rpc.procedure, values, !fault);
         if (fault && fault->kind == Fault::NoResult)
+        {
             outcome.results.clear();
+            outcome.rowsChanged.reset();
+        }
         else if (fault)
         {
             if (fault->kind == Fault::FailAfterRows && !outcome.results.empty())
@@ -99,6 +102,9 @@ void DatabaseSession::Call(const tds::RpcRequest& rpc, tds::ReplyWriter& reply)
             reply.Rows(result, result.rows.size());
             reply.EndOfRows(result.rows.size());
         }
+        // Without it FreeTDS answers "no data" to a call that brings no rows, which a write may take for a failure.
+        if (outcome.results.empty() && outcome.rowsChanged)
+            reply.EndOfRows(static_cast<std::size_t>(*outcome.rowsChanged));
         reply.ReturnStatus(outcome.returnValue);
     }
     catch (const SqlError& error)

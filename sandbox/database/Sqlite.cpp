@@ -137,6 +137,11 @@ ResultSet Sqlite::Run(std::string_view sql, const Variables& variables)
     return result;
 }
 
+std::int64_t Sqlite::Changes() const
+{
+    return sqlite3_changes64(m_handle.get());
+}
+
 Value Sqlite::Evaluate(const std::string& expression, const Variables& variables)
 {
     return Run("SELECT (" + expression + ")", variables).rows.at(0).at(0);

@@ -27,6 +27,8 @@ public:
     /// widest type of its values.
     ResultSet Run(std::string_view sql, const Variables& variables = {});
     Value Evaluate(const std::string& expression, const Variables& variables = {});
+    /// The rows that the last INSERT, UPDATE or DELETE changed.
+    std::int64_t Changes() const;
 
     /// -1 takes any number of arguments.
     void Define(const char* name, int argumentCount, Function function);

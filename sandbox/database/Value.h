@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -91,6 +92,9 @@ struct Outcome
 {
     std::vector<ResultSet> results;
     std::int32_t returnValue = 0;
+    /// Once a statement that writes has run: the rows that the writes changed. SQL Server counts them unless told not
+    /// to, and the driver learns from the count that a call without rows did something.
+    std::optional<std::int64_t> rowsChanged;
 };
 
 /// Without quotes; bytes as "0x00FF".

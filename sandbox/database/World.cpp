@@ -120,7 +120,11 @@ Outcome Execute(Sqlite& db, const Procedure& procedure, Variables variables)
             break;
         }
         else
+        {
             addResult(db.Run(Join(at, end), variables));
+            if (Is(*at, "INSERT") || Is(*at, "UPDATE") || Is(*at, "DELETE"))
+                outcome.rowsChanged = outcome.rowsChanged.value_or(0) + db.Changes();
+        }
     }
     return outcome;
 }

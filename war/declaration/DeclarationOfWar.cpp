@@ -86,7 +86,7 @@ void CDeclarationOfWar::OnBnClickedUpdateMSStart()
 
 void CDeclarationOfWar::OnBnClickedUpdateForbid()
 {
-    if (!ConfirmUpdate())
+    if (!ConfirmUpdate(m_forbidTimeLoaded))
         return;
     if (m_forbidDay->currentIndex() < 0)
         return void(Refuse(m_forbidDay, "Check Update Select"));
@@ -98,9 +98,9 @@ void CDeclarationOfWar::OnBnClickedUpdateForbid()
                  "UpdateForbid");
 }
 
-bool CDeclarationOfWar::ConfirmUpdate()
+bool CDeclarationOfWar::ConfirmUpdate(bool loaded)
 {
-    if (!m_loaded)
+    if (!loaded)
         return Refuse(this, NOT_LOADED);
     return AskOkCancel(this, RESTART_REMINDER);
 }
@@ -108,8 +108,8 @@ bool CDeclarationOfWar::ConfirmUpdate()
 std::optional<CDeclarationOfWar::Selection> CDeclarationOfWar::ConfirmStepUpdate()
 {
     Selection selected;
-    if (!ConfirmUpdate() || !m_step->Read(selected.step) || !m_influence->Read(selected.influence) ||
-        !m_selectCount->Read(selected.selectCount))
+    if (!ConfirmUpdate(m_declarationsLoaded) || !m_step->Read(selected.step) ||
+        !m_influence->Read(selected.influence) || !m_selectCount->Read(selected.selectCount))
         return std::nullopt;
     if (selected.step != 0)
         return selected;
@@ -127,22 +127,24 @@ void CDeclarationOfWar::FinishUpdate(bool stored, const char* what)
 
 void CDeclarationOfWar::LoadDeclarationOfWarInfo()
 {
-    m_loaded = false;
+    // A half that fails keeps what it showed, and the other half still loads.
     auto declarations = LoadDeclarations(m_db);
-    if (!declarations)
-        return;
-    m_declarations = std::move(declarations.rows);
-    FillWarGrid();
+    m_declarationsLoaded = static_cast<bool>(declarations);
+    if (m_declarationsLoaded)
+    {
+        m_declarations = std::move(declarations.rows);
+        FillWarGrid();
+    }
 
     const auto loaded = LoadForbidTime(m_db);
-    if (!loaded)
+    m_forbidTimeLoaded = static_cast<bool>(loaded);
+    if (!m_forbidTimeLoaded)
         return;
     const SDECLARATION_OF_WAR_FORBID_TIME forbid = loaded.row.value_or(SDECLARATION_OF_WAR_FORBID_TIME{});
     if (!m_forbidDay->Select(forbid.DayOfWeek))
         m_forbidDay->setCurrentIndex(-1);
     m_forbidStart->SetValue(forbid.ForbidStart);
     m_forbidEnd->SetValue(forbid.ForbidEnd);
-    m_loaded = true;
 }
 
 void CDeclarationOfWar::InitWarGrid()

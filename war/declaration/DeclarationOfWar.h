@@ -27,7 +27,8 @@ private:
     void OnBnClickedUpdateMSStart();
     void OnBnClickedUpdateForbid();
 
-    bool ConfirmUpdate();
+    /// Refuses when what the update is built from did not load.
+    bool ConfirmUpdate(bool loaded);
     /// The step that is to change, once the operator has confirmed.
     std::optional<Selection> ConfirmStepUpdate();
     void FinishUpdate(bool stored, const char* what);
@@ -39,7 +40,10 @@ private:
     CODBCStatement& m_db;
     const IToolContext& m_context;
     std::vector<SDECLARATION_OF_WAR> m_declarations;
-    bool m_loaded = false;
+    // The two halves load and are changed apart: a step's change writes nothing of the forbidden time, and the other
+    // way round, so a half that failed to load stops only its own updates.
+    bool m_declarationsLoaded = false;
+    bool m_forbidTimeLoaded = false;
 
     CDVGridCtrl* m_grid = new CDVGridCtrl("declarationGrid");
     CNumberField<std::uint8_t>* m_step = new CNumberField<std::uint8_t>("stepEdit", 0, CLOSING_WAR_STEP);

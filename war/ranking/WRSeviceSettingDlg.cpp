@@ -2,19 +2,18 @@
 
 #include "war/ranking/WRankingManagement.h"
 
+#include "common/util/Platform.h"
+
 #include <QFile>
 
 namespace
 {
 
-/// Reads at most one byte more than a symbol may have. Nothing if the file cannot be read.
-std::optional<QByteArray> ReadSymbolFile(const QString& path)
+/// Reads at most one byte more than a symbol may have. Nothing if the file cannot be read, or is no regular file: the
+/// path can be typed, and a FIFO would hold the whole program until someone wrote to it.
+std::optional<std::vector<std::uint8_t>> ReadSymbolFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.read(SWRK_SERVICE_INFO::MAX_SYMBOL_SIZE + 1);
-    return file.error() == QFile::NoError ? std::optional(bytes) : std::nullopt;
+    return platform::ReadRegularFile(QFile::encodeName(path).toStdString(), SWRK_SERVICE_INFO::MAX_SYMBOL_SIZE + 1);
 }
 
 // In these two, `what` names the field to the operator.
@@ -98,10 +97,10 @@ void CWRSeviceSettingDlg::OnBnClickedBrowse()
         AskFileToOpen(this, "Find Service Symbole Image", {"Image Files (*.bmp *.jpg)", "All Files (*)"});
     if (!path)
         return;
-    const std::optional<QByteArray> symbol = ReadSymbolFile(*path);
+    const std::optional<std::vector<std::uint8_t>> symbol = ReadSymbolFile(*path);
     if (!symbol)
         return Tell(this, "Invalid file path !!");
-    if (symbol->size() > SWRK_SERVICE_INFO::MAX_SYMBOL_SIZE)
+    if (std::ssize(*symbol) > SWRK_SERVICE_INFO::MAX_SYMBOL_SIZE)
         return Tell(this, "File size is too big !!(less then 2KBytes)");
     m_symbolPath->setText(*path);
 }
@@ -177,12 +176,12 @@ bool CWRSeviceSettingDlg::ReadSymbol(SWRK_SERVICE_INFO& service)
 {
     if (m_symbolPath->text().isEmpty())
         return true;
-    const std::optional<QByteArray> symbol = ReadSymbolFile(m_symbolPath->text());
+    const std::optional<std::vector<std::uint8_t>> symbol = ReadSymbolFile(m_symbolPath->text());
     if (!symbol)
         return Refuse(m_symbolPath, "Invalid image file path !!");
-    if (symbol->size() > SWRK_SERVICE_INFO::MAX_SYMBOL_SIZE)
+    if (std::ssize(*symbol) > SWRK_SERVICE_INFO::MAX_SYMBOL_SIZE)
         return Refuse(m_symbolPath, "Image file size is too big !!");
-    service.SymbolImage.assign(symbol->begin(), symbol->end());
+    service.SymbolImage = *symbol;
     service.SymbolImageSize = static_cast<std::int32_t>(symbol->size());
     return true;
 }

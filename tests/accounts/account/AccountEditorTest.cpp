@@ -51,3 +51,31 @@ TEST_F(AccountEditorTest, OnlyAStoredAuthorityIsShownAndReportedToThePreServer)
     EXPECT_EQ(sandbox::Reader(sent, 2).Text(20), "carl");
     EXPECT_EQ(sandbox::Bytes(sent.begin() + 22, sent.end()), Hex("0D 00 00 00 80 00 00 02"));
 }
+
+TEST_F(AccountEditorTest, AnAuthorityLeftAsLoadedKeepsEveryBitOfTheType)
+{
+    // Administrator and Gamemaster, and a bit that no entry names.
+    Sql("UPDATE td_Account SET AccountType = 385 WHERE AccountName = 'carl'");
+    OpenUserManagement();
+    Search("carl");
+    const std::string shown = m_ui.Text("accountTypeEdit");
+    Edit("editAccountButton", [](Ui ui) {
+        EXPECT_EQ(ui.Text("authorityList"), "Administrator");
+        ui.Choose("authorityList", "Guest");
+        ui.Choose("authorityList", "Administrator");
+        ui.Click("okButton");
+    });
+    EXPECT_EQ(m_ui.Text("accountTypeEdit"), shown);
+    Edit("editAccountButton", [](Ui ui) {
+        ui.Choose("authorityList", "Gamemaster");
+        ui.Click("okButton");
+    });
+    EXPECT_THAT(Calls("vorn_PROCEDURE_080827_0002"),
+                ElementsAre(HasSubstr("smallint 385,"), HasSubstr("smallint 256,")));
+    EXPECT_EQ(Sql("SELECT AccountType FROM td_Account WHERE AccountName = 'carl'"), TextRows{{"256"}});
+
+    // The first OK sent nothing: the first message is the second's.
+    const sandbox::Bytes sent = WaitForMessage(T_PA_ADMIN_LOG_ACCOUNT_ACCOUNTTYPE_CHANGE);
+    EXPECT_EQ(sandbox::Bytes(sent.begin() + 22, sent.end()), Hex("0D 00 00 00 80 01 00 01"));
+    EXPECT_THAT(Received(T_PA_ADMIN_LOG_ACCOUNT_ACCOUNTTYPE_CHANGE), SizeIs(1));
+}

@@ -85,3 +85,32 @@ TEST_F(CollectionEditorTest, AnUntouchedApplyKeepsAnOptionThatTheListDoesNotOffe
     EXPECT_THAT(Told(), ElementsAre("Apply Success.", "Apply Success."));
     EXPECT_EQ(Sql(stored), before);
 }
+
+TEST_F(CollectionEditorTest, AWriteAnsweredWithNoDataIsAFailure)
+{
+    Sql("INSERT INTO td_Collection VALUES (1, 13, 0, 7050002, 7051002, 2, 60, 0, NULL)");
+    const char* stored = "SELECT * FROM td_Collection WHERE AccountUniqueNumber = 13";
+    const TextRows before = Sql(stored);
+    OpenCinder();
+    Edit("editCollectionButton", [this](Ui list) {
+        FailCall("vorn_UpdateCollectionInfo", Fault::NoResult);
+        Command(list, 1, "Add Item", [](Ui ui) {
+            ui.ClickCell("shapeGrid", ui.RowWith("shapeGrid", 0, "7050003"));
+            ui.Click("okButton");
+            EXPECT_THAT(ui.ColumnOf("shapeGrid", 0), Contains("7050003"));
+            ui.Click("cancelButton");
+        });
+        FailCall("vorn_UpdateCollectionInfo", Fault::NoResult);
+        Command(list, 1, "Modify Item", [](Ui ui) {
+            ui.Type("levelEdit", "7");
+            ui.Click("applyButton");
+        });
+        FailCall("vorn_UpdateCollectionInfo", Fault::NoResult);
+        Answer({true});
+        Command(list, 1, "Delete Item");
+        EXPECT_THAT(list.ColumnOf("collectionGrid", 0), ElementsAre("7050002"));
+    });
+    EXPECT_THAT(Told(), ElementsAre("Add Fail!", "Apply Fail!", "Do you want to delete this item?", "Delete Fail!"));
+    EXPECT_THAT(Calls("vorn_UpdateCollectionInfo"), SizeIs(3));
+    EXPECT_EQ(Sql(stored), before);
+}

@@ -1,4 +1,5 @@
 #include "common/db/VornDBHelper.h"
+#include "common/util/SystemLogManager.h"
 #include "tests/support/SandboxTest.h"
 
 #include <netinet/in.h>
@@ -194,11 +195,25 @@ TEST_F(DbCallTest, ReferenceDataLandsInItsFields)
     std::vector<ChannelingServerRecord> servers;
     ASSERT_TRUE(CVornDBHelper::GetChannelingServerInfo(m_db, servers));
     EXPECT_EQ(servers.at(1).ServerCode, 'B');
+}
 
+TEST_F(DbCallTest, AnEnchantFetchThatFailsIsLoggedWithTheFetchsReturnCode)
+{
+    ASSERT_TRUE(g_SystemLogManager.InitLogManager("Helper"));
     EnchantMap enchants;
     FailCall("vorn_PROCEDURE_080827_0057", Fault::FailAfterRows);
     EXPECT_EQ(CVornDBHelper::LoadEnchantInfo(m_db, enchants).rowCount, 0);
+    g_SystemLogManager.CloseFile();
     EXPECT_THAT(enchants, SizeIs(1));
+    const QStringList logs = QDir("resultLog").entryList({"Helper_*"}, QDir::Files);
+    ASSERT_THAT(logs, SizeIs(1));
+    // The fetch gives SQL_ERROR, -1, which a printf shows as an int.
+    EXPECT_THAT(
+        ReadFile("resultLog/" + logs[0]),
+        testing::EndsWith("[ERROR] CVornDBHelper::LoadEnchantInfo# error !! ObjectCount(1) ret(0xFFFFFFFF) \r\n"));
+
+    ASSERT_TRUE(CVornDBHelper::LoadEnchantInfo(m_db, enchants));
+    EXPECT_THAT(enchants, SizeIs(testing::Gt(1)));
 }
 
 TEST_F(DbCallTest, ARepeatedNameFindsTheFirstAndAFractionOfASecondIsDropped)

@@ -89,4 +89,34 @@ TEST_F(DeclarationTest, RefusalsCallNothing)
     });
 }
 
+TEST_F(DeclarationTest, AHalfThatFailedToLoadStopsOnlyItsOwnUpdates)
+{
+    FailCall("vorn_Load_DeclarationOfWarForbidTimeInfo");
+    FromWarList("declarationButton", [this](Ui ui) {
+        ForgetCalls();
+        Answer({true});
+        ui.Click("updateForbidButton");
+        ui.ClickCell("declarationGrid", 3);
+        ui.Click("selectButton");
+        ui.Type("selectCountEdit", "5");
+        ui.Click("updateSelectButton");
+        EXPECT_THAT(Told(), ElementsAre(UNLOADED, RESTART));
+        EXPECT_THAT(Calls(), ElementsAre(HasSubstr("vorn_UpdateSelectCountDeclarationOfWarByAdminTool(tinyint 4, "
+                                                   "tinyint 2, tinyint 5)"),
+                                         HasSubstr("vorn_Load_DeclarationOfWarInfo"),
+                                         HasSubstr("vorn_Load_DeclarationOfWarForbidTimeInfo")));
+        EXPECT_EQ(ui.Rows("declarationGrid").at(2).at(10), "5");
+
+        // The reload after a good update fails on the declarations: the forbidden time that did load stays usable.
+        FailCall("vorn_Load_DeclarationOfWarInfo");
+        Answer({true, true});
+        ui.Click("updateForbidButton");
+        ui.Click("updateSelectButton");
+        ui.Click("updateForbidButton");
+        EXPECT_THAT(Told(), ElementsAre(RESTART, UNLOADED, RESTART));
+        EXPECT_THAT(Calls("vorn_UpdateForbidTimeDeclarationOfWarByAdminTool"), SizeIs(2));
+        EXPECT_THAT(Calls("vorn_UpdateSelectCountDeclarationOfWarByAdminTool"), SizeIs(1));
+    });
+}
+
 } // namespace

@@ -1,5 +1,7 @@
 #include "tests/war/WarWindowTest.h"
 
+#include <sys/stat.h>
+
 namespace
 {
 
@@ -168,6 +170,9 @@ TEST_F(WorldRankingTest, RefusesWhatCannotBeRegistered)
 {
     Register();
     WriteFile("big.bmp", std::string(2001, 'x'));
+    // Read, either would hold the whole program until another one wrote to it.
+    ASSERT_EQ(mkfifo("fifo.bmp", 0600), 0);
+    ASSERT_TRUE(QDir().mkdir("folder.bmp"));
     OpenRanking();
     In("serviceSettingButton", [this](Ui ui) {
         ForgetCalls();
@@ -176,6 +181,8 @@ TEST_F(WorldRankingTest, RefusesWhatCannotBeRegistered)
             {"serviceNameEdit", "a", "updateServiceButton", "Invalid Service Name !!"},
             {"symbolPathEdit", "none.bmp", "updateServiceButton", "Invalid image file path !!"},
             {"symbolPathEdit", "big.bmp", "updateServiceButton", "Image file size is too big !!"},
+            {"symbolPathEdit", "fifo.bmp", "updateServiceButton", "Invalid image file path !!"},
+            {"symbolPathEdit", "folder.bmp", "updateServiceButton", "Invalid image file path !!"},
             {"groupIdEdit", "", "updateGroupButton", "Input Server Group ID !!"},
             {"groupIdEdit", "0", "updateGroupButton", "Invalid Server Group ID !!"},
             {"groupIdEdit", "4294967297", "updateGroupButton", "Invalid Server Group ID !!"},
@@ -189,12 +196,13 @@ TEST_F(WorldRankingTest, RefusesWhatCannotBeRegistered)
             EXPECT_THAT(Told(), ElementsAre(refusal));
             ui.Type(field, before);
         }
-        for (const char* file : {"big.bmp", "none.bmp", ""})
+        for (const char* file : {"big.bmp", "none.bmp", "fifo.bmp", ""})
         {
             ChooseNextFile(file);
             ui.Click("browseButton");
         }
-        EXPECT_THAT(Told(), ElementsAre("File size is too big !!(less then 2KBytes)", "Invalid file path !!"));
+        EXPECT_THAT(Told(), ElementsAre("File size is too big !!(less then 2KBytes)", "Invalid file path !!",
+                                        "Invalid file path !!"));
         EXPECT_EQ(ui.Text("symbolPathEdit"), "");
         EXPECT_THAT(Calls(), IsEmpty());
     });
