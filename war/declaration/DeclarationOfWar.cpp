@@ -127,14 +127,14 @@ void CDeclarationOfWar::FinishUpdate(bool stored, const char* what)
 
 void CDeclarationOfWar::LoadDeclarationOfWarInfo()
 {
-    // A half that fails keeps what it showed, and the other half still loads.
+    // A half that fails keeps what it showed. When the declarations fail the load stops there, so the forbidden
+    // time stays as it was: usable if it had loaded before, refused if it never had.
     auto declarations = LoadDeclarations(m_db);
     m_declarationsLoaded = static_cast<bool>(declarations);
-    if (m_declarationsLoaded)
-    {
-        m_declarations = std::move(declarations.rows);
-        FillWarGrid();
-    }
+    if (!m_declarationsLoaded)
+        return;
+    m_declarations = std::move(declarations.rows);
+    FillWarGrid();
 
     const auto loaded = LoadForbidTime(m_db);
     m_forbidTimeLoaded = static_cast<bool>(loaded);
