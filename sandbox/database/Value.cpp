@@ -12,8 +12,8 @@ namespace
 {
 
 // In the order of SqlType::Kind.
-constexpr std::array<const char*, 10> TYPE_NAMES{"bit",  "tinyint", "smallint", "int",     "bigint",
-                                                 "real", "float",   "datetime", "varchar", "varbinary"};
+constexpr std::array<const char*, 11> TYPE_NAMES{"bit",   "tinyint",  "smallint", "int",       "bigint", "real",
+                                                 "float", "datetime", "varchar",  "varbinary", "binary"};
 
 bool IsAscii(std::string_view text)
 {
@@ -103,9 +103,16 @@ Value SqlType::Convert(const Value& value) const
     case DateTime: return ToDateTime(value, *this);
     case VarChar: CheckWidth(ToWire(ToText(value)).size(), *this); return ToText(value);
     case VarBinary:
+    case Binary:
         if (!std::holds_alternative<Bytes>(value))
             CannotConvert(value, *this);
         CheckWidth(std::get<Bytes>(value).size(), *this);
+        if (kind == Binary && std::cmp_less(std::get<Bytes>(value).size(), width))
+        {
+            Bytes padded = std::get<Bytes>(value);
+            padded.resize(width);
+            return padded;
+        }
         break;
     }
     return value;

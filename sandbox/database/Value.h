@@ -54,6 +54,7 @@ struct SqlType
         DateTime,
         VarChar,
         VarBinary,
+        Binary, ///< Padded with zeros to its width.
     };
     static constexpr int MAX_WIDTH = 8000;
 
@@ -79,6 +80,8 @@ struct Argument
 {
     SqlType type;
     Value value;
+    /// The type as the client declared it, such as "varchar(20)", "binary(2000)", "int" or "datetime2(0)".
+    std::string declared;
 };
 
 struct ResultSet
