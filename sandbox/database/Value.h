@@ -99,7 +99,8 @@ struct Outcome
 /// Without quotes; bytes as "0x00FF".
 std::string ToText(const Value& value);
 
-// Between UTF-8 and the game's code page, in which text travels and widths count.
+// Between UTF-8 and the game's code page, in which text travels and widths count. Bytes that are no text of the code
+// page come back as they went.
 std::string ToWire(const std::string& utf8);
 std::string FromWire(std::string_view gameText);
 
