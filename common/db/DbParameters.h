@@ -141,12 +141,9 @@ private:
     {
         AddSized(Type::Binary, bytes.Bytes().data(), bytes.Bytes().size(), N);
     }
-    // Until every call states its widths: the value's own, as before.
-    void Add(std::string_view text) { AddSized(Type::VarChar, text.data(), text.size(), text.size() + 1); }
-    void Add(const std::vector<std::uint8_t>& bytes)
-    {
-        AddSized(Type::Binary, bytes.data(), bytes.size(), bytes.size());
-    }
+    // Text and bytes state their width: see VarChar and Binary.
+    void Add(std::string_view) = delete;
+    void Add(const std::vector<std::uint8_t>&) = delete;
 
     void Add(const GameDateTime& time) { AddTime(time, 3); }
     template <int Digits>
