@@ -80,7 +80,7 @@ struct Argument
 {
     SqlType type;
     Value value;
-    /// The type as the client declared it, such as "varchar(20)", "binary(2000)", "int" or "datetime2(0)".
+    /// The type as the client declared it, such as "varchar(20)", "binary(2000)", "int" or "datetime2(7)".
     std::string declared;
 };
 
