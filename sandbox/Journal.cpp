@@ -8,7 +8,7 @@ namespace sandbox
 std::string Journal::Call::Text() const
 {
     std::vector<std::string> texts;
-    for (const auto& [type, value] : arguments)
+    for (const auto& [type, value, declared] : arguments)
     {
         if (std::holds_alternative<Null>(value))
             texts.emplace_back("NULL");

@@ -20,7 +20,7 @@ struct AccountRow
 
 DbRow<AccountRow> LoadAccount(CODBCStatement& db, const NameText& accountName)
 {
-    return db.Call("{call dbo.vorn_PROCEDURE_080827_0001(?)}", accountName)
+    return db.Call("{call dbo.vorn_PROCEDURE_080827_0001(?)}", VarChar<20>(accountName))
         .Row<AccountRow>([](CDbColumns& bind, AccountRow& row) {
             bind(SkipColumns{}, row.password, row.type, row.gender, row.birthYear, row.registered, row.lastLogin,
                  row.forbidConnection, row.forbidChatting, row.secondaryPassword);
@@ -134,7 +134,8 @@ void CAccountInfoDlg::OnOK()
         entry == m_loadedAuthorityEntry || entry < 0 ? m_loadedType : m_authority->Value<std::uint16_t>();
 
     if (m_context.db
-            .Call("{call dbo.vorn_PROCEDURE_080827_0002(?,?,?,?)}", m_accountName, type, password, secondaryPassword)
+            .Call("{call dbo.vorn_PROCEDURE_080827_0002(?,?,?,?)}", VarChar<20>(m_accountName), type,
+                  VarChar<33>(password), VarChar<33>(secondaryPassword))
             .Succeeded())
         m_storedType = type;
     else

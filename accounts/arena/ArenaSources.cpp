@@ -16,7 +16,7 @@ const char* Keep(DbRows<Record> loaded, std::vector<Record>& rows, const char* c
 const char* LoadValues(CODBCStatement& db, Character& character)
 {
     const ArenaPreset::Character preset = character.Preset;
-    const auto loaded = db.Call("{call dbo.arena_Get_Arena_SoruceCharacterInfo(?)}", NameText(preset.name))
+    const auto loaded = db.Call("{call dbo.arena_Get_Arena_SoruceCharacterInfo(?)}", VarChar<20>(NameText(preset.name)))
                             .Row<Character>([](CDbColumns& bind, Character& c) {
                                 bind(c.UniqueNumber, SkipColumns{}, c.UnitKind, c.AttackPart, c.DefensePart, c.FuelPart,
                                      c.SoulPart, c.ShieldPart, c.DodgePart, c.Level, c.Experience, c.BodyCondition,

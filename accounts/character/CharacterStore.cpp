@@ -16,7 +16,7 @@ constexpr const char* SUB_LEADER_NOT_STORED = "DB Execute Error !!(CCharacterInf
 
 DbResult FindCharacterName(CODBCStatement& db, const NameText& name)
 {
-    return db.Call("{call dbo.vorn_PROCEDURE_080827_0047(?)}", name).Row<std::uint32_t>();
+    return db.Call("{call dbo.vorn_PROCEDURE_080827_0047(?)}", VarChar<20>(name)).Row<std::uint32_t>();
 }
 
 bool UpdateCharacter(CODBCStatement& db, const SCHARACTER& c)
@@ -24,11 +24,11 @@ bool UpdateCharacter(CODBCStatement& db, const SCHARACTER& c)
     return db
         .Call("{call dbo.vorn_PROCEDURE_080827_0048(?,?,?,?,?, ?,?,?,?,?, ?,?,?,?,?, ?,?,?,?,?, ?,?,?,?,?, ?,?,?,?,?, "
               "?,?,?,?)}",
-              c.CharacterName, c.MapIndex, c.ChannelIndex, double{c.PositionX}, double{c.PositionZ}, c.Race,
-              c.InfluenceType, c.Level, c.Experience, c.HP, c.DP, c.SP, c.EP, double{c.CurrentHP}, double{c.CurrentDP},
-              c.CurrentSP, double{c.CurrentEP}, c.AttackPart, c.DefensePart, c.FuelPart, c.SoulPart, c.ShieldPart,
-              c.DodgePart, c.BonusStat, c.BonusStatPoint, c.Propensity, c.RacingPoint, c.ArenaWP, c.ArenaCWP,
-              c.ArenaWin, c.ArenaLose, c.ArenaDisconnect, c.PCBangTotalPlayTime, c.UniqueNumber)
+              VarChar<20>(c.CharacterName), c.MapIndex, c.ChannelIndex, double{c.PositionX}, double{c.PositionZ},
+              c.Race, c.InfluenceType, c.Level, c.Experience, c.HP, c.DP, c.SP, c.EP, double{c.CurrentHP},
+              double{c.CurrentDP}, c.CurrentSP, double{c.CurrentEP}, c.AttackPart, c.DefensePart, c.FuelPart,
+              c.SoulPart, c.ShieldPart, c.DodgePart, c.BonusStat, c.BonusStatPoint, c.Propensity, c.RacingPoint,
+              c.ArenaWP, c.ArenaCWP, c.ArenaWin, c.ArenaLose, c.ArenaDisconnect, c.PCBangTotalPlayTime, c.UniqueNumber)
         .Succeeded();
 }
 

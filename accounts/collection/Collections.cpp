@@ -74,6 +74,6 @@ bool UpdateCollection(CODBCStatement& db, const SCOLLECTION_INFO& entry)
     return db
         .Call("{call dbo.vorn_UpdateCollectionInfo(?,?,?,?,?, ?,?,?,?)}", entry.CollectionType,
               entry.AccountUniqueNumber, entry.CharacterUniqueNumber, entry.ShapeNum, entry.ShapeItemNum, entry.Level,
-              entry.RemainSeconds, entry.OptionItemNum, endText)
+              entry.RemainSeconds, entry.OptionItemNum, VarChar<30>(endText))
         .Wrote();
 }

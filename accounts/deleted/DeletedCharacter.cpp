@@ -8,7 +8,7 @@ constexpr std::int32_t NO_FREE_SLOT = 20;
 
 DbRows<SDELETED_CHARACTER> LoadDeletedCharacters(CODBCStatement& db, const NameText& accountName)
 {
-    return db.Call("{call dbo.vorn_admin_GetAllDeletedCharacter(?)}", accountName)
+    return db.Call("{call dbo.vorn_admin_GetAllDeletedCharacter(?)}", VarChar<20>(accountName))
         .Rows<SDELETED_CHARACTER>([](CDbColumns& bind, SDELETED_CHARACTER& row) {
             bind(row.AccountUniqueNumber, row.AccountName, row.CharacterUniqueNumber, row.CharacterName,
                  row.InfluenceType, row.SelectableInfluence, row.DeletedTime);
@@ -89,8 +89,9 @@ void CDeletedCharacter::OnPermanentlyDeleteCharacter(const SDELETED_CHARACTER& c
         !AskYesNo(this, Format("Are you sure you want to delete character(%s)?", character.CharacterName)) ||
         !m_context.RequireEditRight(this))
         return;
-    const auto answer = AnswerOf(m_context.db.Call("{call dbo.vorn_admin_DeleteDeletedCharacter(?,?)}",
-                                                   character.CharacterName, character.CharacterUniqueNumber));
+    const auto answer =
+        AnswerOf(m_context.db.Call("{call dbo.vorn_admin_DeleteDeletedCharacter(?,?)}",
+                                   VarChar<20>(character.CharacterName), character.CharacterUniqueNumber));
     if (!answer)
         return Tell(this, "Delete character error !!, DB Execute Error");
     if (*answer != 0)

@@ -25,7 +25,7 @@ bool DBInsertItem(CODBCStatement& db, const ItemOwner& owner, std::int32_t itemN
 {
     const auto inserted = IsPartnerItem(itemNum) ? InsertPartner(db, owner, itemNum, count)
                                                  : db.Call("{call dbo.vorn_admin_InsertStoreItemCountable_DB(?, ?, ?)}",
-                                                           owner.characterName, itemNum, count)
+                                                           VarChar<20>(owner.characterName), itemNum, count)
                                                        .Row<std::int64_t>();
     const std::int64_t uniqueNumber = inserted.row.value_or(0);
     return failures.Check(inserted && uniqueNumber != 0 && uniqueNumber != -1, "Failed to add item") &&
@@ -74,13 +74,13 @@ bool DeleteItem(CODBCStatement& db, const ItemOwner& owner, const CharacterItemR
 
 DbRows<CharacterItemRecord> LoadItems(CODBCStatement& db, const NameText& characterName, const ItemMap& itemMap)
 {
-    auto loaded =
-        db.Call("{call dbo.vorn_PROCEDURE_080827_0045(?,?,?)}", characterName, std::uint8_t{0}, std::uint8_t{1})
-            .Rows<CharacterItemRecord>([](CDbColumns& bind, CharacterItemRecord& row) {
-                bind(row.UniqueNumber, row.ItemNum, row.PrefixCodeNum, row.SuffixCodeNum, row.ItemStorage, row.Wear,
-                     row.ItemWindowIndex, row.CurrentCount, row.EffectItemNum, row.Column10, row.CreatedTime,
-                     row.ShapeItemNum, row.UsedTime);
-            });
+    auto loaded = db.Call("{call dbo.vorn_PROCEDURE_080827_0045(?,?,?)}", VarChar<20>(characterName), std::uint8_t{0},
+                          std::uint8_t{1})
+                      .Rows<CharacterItemRecord>([](CDbColumns& bind, CharacterItemRecord& row) {
+                          bind(row.UniqueNumber, row.ItemNum, row.PrefixCodeNum, row.SuffixCodeNum, row.ItemStorage,
+                               row.Wear, row.ItemWindowIndex, row.CurrentCount, row.EffectItemNum, row.Column10,
+                               row.CreatedTime, row.ShapeItemNum, row.UsedTime);
+                      });
     for (CharacterItemRecord& item : loaded.rows)
     {
         item.ItemInfo = GetItemInfo(itemMap, static_cast<std::int32_t>(item.ItemNum));
@@ -100,7 +100,8 @@ DbRow<std::int32_t> LoadEnchantCount(CODBCStatement& db, std::int64_t uniqueNumb
 
 DbRow<std::int32_t> DBFindStoreItem(CODBCStatement& db, const NameText& characterName, std::int32_t itemNum)
 {
-    return db.Call("{call dbo.vorn_PROCEDURE_080827_0032(?,?)}", characterName, itemNum).Row<std::int32_t>();
+    return db.Call("{call dbo.vorn_PROCEDURE_080827_0032(?,?)}", VarChar<20>(characterName), itemNum)
+        .Row<std::int32_t>();
 }
 
 Failures AddItems(CODBCStatement& db, const ItemOwner& owner, const ItemInfoRecord& item, std::int32_t count)

@@ -46,8 +46,8 @@ bool UpdatePartner(CODBCStatement& db, const SPET_INFO& p)
     const auto pair = [&p](std::size_t i) { return std::tuple{p.PairedSlots[i], double{p.PairedValues[i]}}; };
     return db
         .Call("{call dbo.vorn_Update_PetInfo(?,?,?,?,? ,?,?,?,?,? ,?,?,?,?,? ,?,?,?)}", p.UniqueNumber,
-              static_cast<double>(p.Experience), p.Level, p.Name, p.Column6, p.Column7, pair(0), pair(1), pair(2),
-              p.Slots)
+              static_cast<double>(p.Experience), p.Level, VarChar<40>(p.Name), p.Column6, p.Column7, pair(0), pair(1),
+              pair(2), p.Slots)
         .Succeeded();
 }
 
@@ -58,8 +58,8 @@ bool LogPartnerChange(CODBCStatement& db, const ItemOwner& owner, const SPET_INF
         sockets[i] = {before.Sockets[i], after.Sockets[i]};
     return db
         .Call("{call dbo.vorn_log_Insert_pet_info_updata(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)}",
-              owner.accountNumber, owner.characterNumber, owner.operatorName, before.UniqueNumber, before.Type,
-              before.Name, after.Name, before.Level, after.Level, static_cast<double>(before.Experience),
-              static_cast<double>(after.Experience), sockets)
+              owner.accountNumber, owner.characterNumber, VarChar<20>(owner.operatorName), before.UniqueNumber,
+              before.Type, VarChar<40>(before.Name), VarChar<40>(after.Name), before.Level, after.Level,
+              static_cast<double>(before.Experience), static_cast<double>(after.Experience), sockets)
         .Succeeded();
 }

@@ -25,15 +25,16 @@ bool InsertPremium(CODBCStatement& db, std::uint32_t accountNumber, const GameDa
 {
     return db
         .Call("{call dbo.vorn_PROCEDURE_080827_0015(?,?,?,?,?)}", accountNumber, NORMAL_PREMIUM_ITEM_NUM,
-              now.GetSQLDateTimeString(), now.GetSQLDateTimeString(), expire.GetSQLDateTimeString())
+              VarChar<30>(now.GetSQLDateTimeString()), VarChar<30>(now.GetSQLDateTimeString()),
+              VarChar<30>(expire.GetSQLDateTimeString()))
         .Succeeded();
 }
 
 bool UpdatePremium(CODBCStatement& db, std::uint32_t accountNumber, const GameDateTime& now, const GameDateTime& expire)
 {
     return db
-        .Call("{call dbo.vorn_PROCEDURE_080827_0260(?,?,?,?)}", NORMAL_PREMIUM_ITEM_NUM, now.GetSQLDateTimeString(),
-              expire.GetSQLDateTimeString(), accountNumber)
+        .Call("{call dbo.vorn_PROCEDURE_080827_0260(?,?,?,?)}", NORMAL_PREMIUM_ITEM_NUM,
+              VarChar<30>(now.GetSQLDateTimeString()), VarChar<30>(expire.GetSQLDateTimeString()), accountNumber)
         .Succeeded();
 }
 

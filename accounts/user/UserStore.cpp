@@ -20,22 +20,23 @@ const ItemNameMap& ItemTables::ItemsByName() const
 DbRows<FoundCharacter> FindCharacters(CODBCStatement& db, const AccountQuery& query)
 {
     return db
-        .Call("{call dbo.vorn_PROCEDURE_080827_0037(?,?,?,?)}", query.accountName, query.accountNumber,
-              query.characterName, query.characterNumber)
+        .Call("{call dbo.vorn_PROCEDURE_080827_0037(?,?,?,?)}", VarChar<20>(query.accountName), query.accountNumber,
+              VarChar<20>(query.characterName), query.characterNumber)
         .Rows<FoundCharacter>(
             [](CDbColumns& bind, FoundCharacter& row) { bind(row.accountName, row.accountNumber, row.characterName); });
 }
 
 DbRow<std::uint16_t> LoadAccountType(CODBCStatement& db, const NameText& accountName)
 {
-    return db.Call("{call dbo.vorn_PROCEDURE_080827_0041(?)}", accountName).Row<std::uint16_t>();
+    return db.Call("{call dbo.vorn_PROCEDURE_080827_0041(?)}", VarChar<20>(accountName)).Row<std::uint16_t>();
 }
 
 DbRow<SCHARACTER> LoadCharacter(CODBCStatement& db, const NameText& characterName)
 {
     constexpr std::uint32_t COLUMN62_MASK = 0x7F7F;
-    DbRow<SCHARACTER> result = db.Call("{call dbo.vorn_admin_GetCharacterByCharacterName(?)}", characterName)
-                                   .Row<SCHARACTER>(CVornDBHelper::BindCharacterColumns);
+    DbRow<SCHARACTER> result =
+        db.Call("{call dbo.vorn_admin_GetCharacterByCharacterName(?)}", VarChar<20>(characterName))
+            .Row<SCHARACTER>(CVornDBHelper::BindCharacterColumns);
     if (result.row)
     {
         result.row->AccountName = ToLowerCase(result.row->AccountName);

@@ -7,6 +7,7 @@
 #include <concepts>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -17,16 +18,61 @@ struct ReturnValue
     std::int32_t& value;
 };
 
+/// A text parameter, declared `varchar(N)` as the procedure declares it. The server sees that width whatever the
+/// value's length, and a value longer than it makes the call fail when it is bound; it is never cut.
+template <std::size_t N>
+class VarChar
+{
+public:
+    VarChar(std::string text) : m_text(std::move(text)) {}
+    VarChar(std::string_view text) : m_text(text) {}
+    VarChar(const char* text) : m_text(text) {}
+    template <std::size_t M>
+    requires(M - 1 <= N) VarChar(const FixedText<M>& text) : m_text(text.View()) {}
+    /// A field that can hold more than the parameter takes is a mistake that the compiler can see.
+    template <std::size_t M>
+    requires(M - 1 > N) VarChar(const FixedText<M>& text)
+    = delete;
+
+    std::string_view Text() const { return m_text; }
+
+private:
+    std::string m_text; ///< Its own copy, so that it may stand in a tuple that a function gives.
+};
+
+/// A binary parameter, declared `binary(N)`: all N bytes go, zeros after the value. A longer value fails the call.
+template <std::size_t N>
+class Binary
+{
+public:
+    Binary(std::span<const std::uint8_t> bytes) : m_bytes(bytes.begin(), bytes.end()) {}
+
+    std::span<const std::uint8_t> Bytes() const { return m_bytes; }
+
+private:
+    std::vector<std::uint8_t> m_bytes;
+};
+
+/// A time declared with that many digits of a second's fraction (column size 23). A bare GameDateTime has 3.
+template <int Digits>
+requires(Digits >= 0 && Digits <= 3) struct Timestamp
+{
+    GameDateTime time;
+};
+
 /// The arguments of one call. The C++ type picks the SQL type:
 ///
 ///     bool             bit         float                  real
 ///     8-bit integer    tinyint     double                 float
-///     16-bit integer   smallint    text                   varchar
-///     32-bit integer   int         GameDateTime           datetime
-///     64-bit integer   bigint      std::vector<uint8_t>   varbinary
+///     16-bit integer   smallint    VarChar<N>             varchar(N)
+///     32-bit integer   int         Binary<N>              binary(N)
+///     64-bit integer   bigint      GameDateTime           datetime, 3 digits of fraction; Timestamp<D> has D
 ///
 /// An unsigned integer travels as the signed one of the same bits, an enumeration as its underlying type and an empty
 /// std::optional as NULL. A std::array or std::tuple gives one parameter for each element.
+///
+/// Text and bytes have no type of their own: each call states the width that the procedure declares, since a server
+/// plans the call by the declared widths, and a value must not be cut to fit them.
 class CDbParameters
 {
 public:
@@ -50,7 +96,7 @@ private:
         Float,
         VarChar,
         DateTime,
-        VarBinary,
+        Binary,
     };
 
     struct Parameter
@@ -58,11 +104,14 @@ private:
         Type type;
         std::vector<char> bytes;
         std::int64_t length = 0; ///< The driver reads it when the call runs.
+        std::size_t columnSize = 0;
+        std::int16_t digits = 0;
         bool isNull = false;
         std::int32_t* output = nullptr;
     };
 
-    void Add(Type type, const void* bytes, std::size_t size);
+    void Add(Type type, const void* bytes, std::size_t size, std::size_t columnSize = 0, std::int16_t digits = 0);
+    void AddSized(Type type, const void* bytes, std::size_t size, std::size_t width);
 
     template <std::integral T>
     void Add(T value)
@@ -82,9 +131,27 @@ private:
 
     void Add(float value) { Add(Type::Real, &value, sizeof(value)); }
     void Add(double value) { Add(Type::Float, &value, sizeof(value)); }
-    void Add(std::string_view text) { Add(Type::VarChar, text.data(), text.size()); }
-    void Add(const std::vector<std::uint8_t>& bytes) { Add(Type::VarBinary, bytes.data(), bytes.size()); }
-    void Add(const GameDateTime& time);
+    template <std::size_t N>
+    void Add(const VarChar<N>& text)
+    {
+        AddSized(Type::VarChar, text.Text().data(), text.Text().size(), N);
+    }
+    template <std::size_t N>
+    void Add(const Binary<N>& bytes)
+    {
+        AddSized(Type::Binary, bytes.Bytes().data(), bytes.Bytes().size(), N);
+    }
+    // Text and bytes state their width: see VarChar and Binary.
+    void Add(std::string_view) = delete;
+    void Add(const std::vector<std::uint8_t>&) = delete;
+
+    void Add(const GameDateTime& time) { AddTime(time, 3); }
+    template <int Digits>
+    void Add(const Timestamp<Digits>& time)
+    {
+        AddTime(time.time, Digits);
+    }
+    void AddTime(const GameDateTime& time, std::int16_t digits);
     void Add(const ReturnValue& result);
 
     template <class T>
@@ -108,4 +175,5 @@ private:
     }
 
     std::vector<Parameter> m_parameters;
+    bool m_refused = false; ///< A value was longer than its parameter.
 };

@@ -79,7 +79,13 @@ const Field& AsParameter(const Field& field)
     return field;
 }
 
-std::string AsParameter(const GameDateTime& time)
+VarChar<20> AsParameter(const NameText& name)
+{
+    return name;
+}
+
+/// The time of a level ranker goes as text.
+VarChar<30> AsParameter(const GameDateTime& time)
 {
     return time.GetSQLDateTimeString();
 }
@@ -88,7 +94,7 @@ bool Arrange(const RankingCalls& calls, CODBCStatement& db, std::int32_t service
              const SWRK_SERVER_GROUP_INFO& group)
 {
     return db.Call(calls.deleteSelf, serviceUid, group.ServerGroupID).Succeeded() &&
-           db.Call(calls.arrangeSelf, serviceUid, group.ServerGroupID, group.ServerGroupName).Succeeded();
+           db.Call(calls.arrangeSelf, serviceUid, group.ServerGroupID, VarChar<20>(group.ServerGroupName)).Succeeded();
 }
 
 template <class Ranker>

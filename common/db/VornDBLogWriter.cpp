@@ -9,7 +9,8 @@ bool CVornDBLogWriter::InsertLog_User_Game_Start_End(std::uint8_t logType, CODBC
     // The last four tell of a game session, which an operator's change does not have.
     if (db.CallOrRelease("{call dbo.vorn_log_insert_user_game_start_end(?,?,?,?,?, ?,?,?,?,?, ?,?,?)}", logType,
                          character.UniqueNumber, character.MapIndex, character.X, character.Y, character.Z,
-                         characterName, accountUniqueNumber, accountName, 0, std::int64_t{0}, 0, 0)
+                         VarChar<20>(characterName), accountUniqueNumber, VarChar<20>(accountName), 0, std::int64_t{0},
+                         0, 0)
             .Succeeded())
         return true;
     SystemLogPrintf("CharUID(%d) MapIndex(%d) Pos(%d, %d, %d)\r\n", character.UniqueNumber, character.MapIndex,
@@ -25,7 +26,7 @@ bool CVornDBLogWriter::InsertLog_Item_Enchant_Change_By_Admin(std::uint8_t logTy
     return db
         .CallOrRelease("{call dbo.vorn_log_insert_item_Enchant_Change_By_Admin(?, ?, ?, ?, ?, ?, ?, ? )}", logType,
                        characterUniqueNumber, item.UniqueNumber, item.ItemNum, cardItemNum, changeCount, resultCount,
-                       adminName)
+                       VarChar<20>(adminName))
         .Succeeded();
 }
 
@@ -36,7 +37,7 @@ bool CVornDBLogWriter::InsertLog_Item_Trade(std::uint8_t logType, CODBCStatement
     return db
         .CallOrRelease("{call dbo.vorn_log_insert_item_trade(?, ?, ?, ?, ?, ?, ?, ?, ?)}", logType,
                        character.UniqueNumber, character.MapIndex, item.UniqueNumber, item.ItemNum, item.Count,
-                       currentCount, peerName, peerUniqueNumber)
+                       currentCount, VarChar<20>(peerName), peerUniqueNumber)
         .Succeeded();
 }
 
@@ -44,7 +45,7 @@ bool CVornDBLogWriter::InsertLog_Live_Deleted_Character(CODBCStatement& db, cons
 {
     return db
         .CallOrRelease("{call dbo.Insert_vorn_log_Live_Deleted_Character(?, ?, ?, ?, ?)}", LOG_LIVE_DELETED_CHARACTER,
-                       character.AccountUniqueNumber, character.AccountName, character.CharacterUniqueNumber,
-                       character.CharacterName)
+                       character.AccountUniqueNumber, VarChar<20>(character.AccountName),
+                       character.CharacterUniqueNumber, VarChar<20>(character.CharacterName))
         .Succeeded();
 }

@@ -31,10 +31,11 @@ DbRows<SMONTHLY_OPTION_ITEM> DBQueryGetMonthlyOptionInfo(CODBCStatement& db)
 
 bool DBQueryInsertMonthlyEvent(CODBCStatement& db, const SMONTHLY_ARMOR_EVENT& event)
 {
-    const auto result = db.Call("{call dbo.vorn_InsertMonthlyArmorEvent(?,?,?,?,?,?,?)}", event.EventNum,
-                                event.StartTime.GetSQLDateTimeString(), event.EndTime.GetSQLDateTimeString(),
-                                event.ArmorItemNum, event.ArmorExtraNum, event.OptionItemNum, event.OptionDays)
-                            .Row<std::int32_t>();
+    const auto result =
+        db.Call("{call dbo.vorn_InsertMonthlyArmorEvent(?,?,?,?,?,?,?)}", event.EventNum,
+                VarChar<30>(event.StartTime.GetSQLDateTimeString()), VarChar<30>(event.EndTime.GetSQLDateTimeString()),
+                event.ArmorItemNum, event.ArmorExtraNum, event.OptionItemNum, event.OptionDays)
+            .Row<std::int32_t>();
     return result && result.row.value_or(0) != 0;
 }
 

@@ -17,8 +17,8 @@ std::array<float, TO - FROM> Rates(const SHAPPY_HOUR_EVENT& event)
 
 auto PeriodAndFirstRates(const SHAPPY_HOUR_EVENT& event)
 {
-    return std::tuple(event.StartTime.GetSQLDateTimeString(), event.EndTime.GetSQLDateTimeString(),
-                      Rates<0, FIRST_RUN>(event));
+    return std::tuple(VarChar<30>(event.StartTime.GetSQLDateTimeString()),
+                      VarChar<30>(event.EndTime.GetSQLDateTimeString()), Rates<0, FIRST_RUN>(event));
 }
 
 auto LastRates(const SHAPPY_HOUR_EVENT& event)
@@ -76,7 +76,7 @@ bool StoreInfluencePeriod(CODBCStatement& db, std::uint8_t influence, const Game
 {
     return db
         .Call("{call dbo.vorn_PROCEDURE_080827_0028(?,?,?,?)}", INFLUENCE_PERIOD_DAY, influence,
-              start.GetSQLDateTimeString(), end.GetSQLDateTimeString())
+              VarChar<30>(start.GetSQLDateTimeString()), VarChar<30>(end.GetSQLDateTimeString()))
         .Succeeded();
 }
 

@@ -40,15 +40,15 @@ bool LoadSubConditions(CODBCStatement& db, SITEM_EVENT_INFO& event)
 auto FirstValues(const SITEM_EVENT_INFO& e)
 {
     return std::tuple(e.ItemEventType, e.OnlyPCBang, e.InfluenceType, e.ItemNum, e.Count,
-                      e.StartTime.GetSQLDateTimeString(), e.EndTime.GetSQLDateTimeString(), e.MemberShip, e.ReqLevel,
-                      e.NewMember, e.UnitKind, e.Prefix, e.Suffix, e.UseLastGameEndDate,
-                      e.LastGameEndDate.GetSQLDateTimeString());
+                      VarChar<30>(e.StartTime.GetSQLDateTimeString()), VarChar<30>(e.EndTime.GetSQLDateTimeString()),
+                      e.MemberShip, e.ReqLevel, e.NewMember, e.UnitKind, e.Prefix, e.Suffix, e.UseLastGameEndDate,
+                      VarChar<30>(e.LastGameEndDate.GetSQLDateTimeString()));
 }
 
 auto LastValues(const SITEM_EVENT_INFO& e)
 {
     return std::tuple(e.CheckWithCharacterUID, e.iLevelMin, e.iLevelMax, e.LoginCheckNumber, e.UseFixedPeriod,
-                      e.FixedPeriod_DAY, e.GiveItemAtTime.GetSQLDateTimeString(), e.ChannelingServerID);
+                      e.FixedPeriod_DAY, VarChar<30>(e.GiveItemAtTime.GetSQLDateTimeString()), e.ChannelingServerID);
 }
 
 } // namespace

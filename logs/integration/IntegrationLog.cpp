@@ -35,6 +35,6 @@ CSqlText BuildWhereClause(const IntegrationConditions& conditions)
 DbResult SearchIntegrationLog(CODBCStatement& db, const CSqlText& where,
                               const std::function<void(const SServerIntegrationLog&)>& visit)
 {
-    return db.Call("{call dbo.vorn_log_select_integration (?)}", where.Text())
+    return db.Call("{call dbo.vorn_log_select_integration (?)}", VarChar<2000>(where.Text()))
         .ForEach<SServerIntegrationLog>(Bind, visit);
 }

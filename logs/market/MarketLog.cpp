@@ -37,7 +37,8 @@ std::uint8_t CodeIf(bool on, std::uint8_t code = 1)
 
 auto Arguments(const MarketFilter& filter)
 {
-    return std::tuple(filter.characterName, filter.characterNumber, filter.itemUniqueNumber, filter.itemNumber);
+    return std::tuple(VarChar<21>(filter.characterName), filter.characterNumber, filter.itemUniqueNumber,
+                      filter.itemNumber);
 }
 
 /// The statuses count from 1.

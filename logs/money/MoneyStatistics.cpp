@@ -55,7 +55,8 @@ std::string FileTime(const GameDateTime& time)
 
 DbRows<MoneySnapshot> LoadMoneySnapshots(CODBCStatement& db, const Period& period)
 {
-    return db.Call("{call dbo.vorn_log_Search_StatisticsMoney(?,?)}", period.start, period.end)
+    return db
+        .Call("{call dbo.vorn_log_Search_StatisticsMoney(?,?)}", Timestamp<0>{period.start}, Timestamp<0>{period.end})
         .Rows<MoneySnapshot>([](CDbColumns& bind, MoneySnapshot& row) { bind(row.kind, row.time, row.amounts); });
 }
 

@@ -38,7 +38,7 @@ protected:
     DbResult Fetch(const LogQuery& query, const CDbCall::Binder<Record>& binder, Adder add,
                    FormatText runner = "{call dbo.vorn_PROCEDURE_080827_0010(?,?)}")
     {
-        return m_host.db.Call(runner, query.table.text, query.text.Text())
+        return m_host.db.Call(runner, VarChar<128>(query.table.text), VarChar<2000>(query.text.Text()))
             .ForEachWhile<Record>(binder, [&](Record& record) {
                 add(record);
                 return !IsFull();

@@ -23,6 +23,7 @@ enum DataType : u8
     DATETIMN = 0x6F,
     BIGVARBINARY = 0xA5,
     BIGVARCHAR = 0xA7,
+    BIGBINARY = 0xAD,
     NVARCHAR = 0xE7,
 };
 
@@ -116,32 +117,41 @@ Argument ReadFixedArgument(u8 type, Reader& in)
                       LittleEndian(bytes.substr(0, bytes.size() - 3)) / static_cast<u64>(std::pow(10, sizeOrScale)))};
     if (bytes.empty())
         argument.value = Null();
+    argument.declared = type == DATETIME2N ? Format("datetime2(%d)", sizeOrScale)
+                        : type == DATETIMN ? std::string(sizeOrScale == 4 ? "smalldatetime" : "datetime")
+                                           : std::string(argument.type.Name());
     return argument;
 }
 
 Argument ReadVariableArgument(u8 type, Reader& in)
 {
-    const bool inChunks = in.Get<u16>() == NULL_LENGTH;
-    if (type != BIGVARBINARY)
+    const u16 maxLength = in.Get<u16>();
+    const bool inChunks = maxLength == NULL_LENGTH;
+    const bool isBinary = type == BIGVARBINARY || type == BIGBINARY;
+    if (!isBinary)
         in.Take(KOREAN_COLLATION.size());
 
-    const SqlType sqlType{type == BIGVARBINARY ? SqlType::VarBinary : SqlType::VarChar};
+    const SqlType sqlType{type == BIGBINARY ? SqlType::Binary : isBinary ? SqlType::VarBinary : SqlType::VarChar};
+    const std::string name = type == NVARCHAR ? "nvarchar" : sqlType.Name();
+    const std::string declared = inChunks           ? name + "(max)"
+                                 : type == NVARCHAR ? Format("nvarchar(%d)", maxLength / 2)
+                                                    : Format("%s(%d)", name, maxLength);
     std::string bytes;
     if (inChunks)
     {
         if (in.Get<u64>() == ~u64{0})
-            return {sqlType};
+            return {sqlType, Null(), declared};
         while (const u32 size = in.Get<u32>())
             bytes += in.Take(size);
     }
     else if (const u16 size = in.Get<u16>(); size != NULL_LENGTH)
         bytes = in.Take(size);
     else
-        return {sqlType};
+        return {sqlType, Null(), declared};
 
-    if (type == BIGVARBINARY)
-        return {sqlType, Bytes(bytes.begin(), bytes.end())};
-    return {sqlType, type == NVARCHAR ? FromUtf16(bytes) : FromWire(bytes)};
+    if (isBinary)
+        return {sqlType, Bytes(bytes.begin(), bytes.end()), declared};
+    return {sqlType, type == NVARCHAR ? FromUtf16(bytes) : FromWire(bytes), declared};
 }
 
 struct WireType
@@ -153,7 +163,7 @@ struct WireType
 WireType WireTypeOf(const SqlType& type)
 {
     // In the order of SqlType::Kind.
-    constexpr std::array<WireType, 10> TYPES{{{BITN, 1},
+    constexpr std::array<WireType, 11> TYPES{{{BITN, 1},
                                               {INTN, 1},
                                               {INTN, 2},
                                               {INTN, 4},
@@ -162,7 +172,8 @@ WireType WireTypeOf(const SqlType& type)
                                               {FLTN, 8},
                                               {DATETIMN, 8},
                                               {BIGVARCHAR, 0},
-                                              {BIGVARBINARY, 0}}};
+                                              {BIGVARBINARY, 0},
+                                              {BIGBINARY, 0}}};
     return TYPES[type.kind];
 }
 
@@ -225,7 +236,7 @@ RpcRequest ReadRpc(const Bytes& request)
     {
         in.Take(in.Get<u8>() * std::size_t{2} + 1); // The parameter's name and flags.
         const u8 type = in.Get<u8>();
-        if (type == BIGVARBINARY || type == BIGVARCHAR || type == NVARCHAR)
+        if (type == BIGVARBINARY || type == BIGBINARY || type == BIGVARCHAR || type == NVARCHAR)
             rpc.arguments.push_back(ReadVariableArgument(type, in));
         else if (type == INTN || type == BITN || type == FLTN || type == DATETIMN || type == DATETIME2N)
             rpc.arguments.push_back(ReadFixedArgument(type, in));

@@ -12,8 +12,14 @@ namespace
 {
 
 // In the order of SqlType::Kind.
-constexpr std::array<const char*, 10> TYPE_NAMES{"bit",  "tinyint", "smallint", "int",     "bigint",
-                                                 "real", "float",   "datetime", "varchar", "varbinary"};
+constexpr std::array<const char*, 11> TYPE_NAMES{"bit",   "tinyint",  "smallint", "int",       "bigint", "real",
+                                                 "float", "datetime", "varchar",  "varbinary", "binary"};
+
+// A byte that is no character of the code page stands for itself as one of these, so that it goes back as it came:
+// SQL Server keeps a varchar's bytes whatever they are. No code page maps the last private-use plane.
+constexpr char32_t RAW_BYTE = 0x10FF00;
+constexpr std::string_view RAW_BYTE_UTF8_START = "\xF4\x8F\xBE";   // Of U+10FF80 to U+10FFBF,
+constexpr std::string_view RAW_BYTE_UTF8_START_2 = "\xF4\x8F\xBF"; // and of U+10FFC0 to U+10FFFF.
 
 bool IsAscii(std::string_view text)
 {
@@ -103,9 +109,16 @@ Value SqlType::Convert(const Value& value) const
     case DateTime: return ToDateTime(value, *this);
     case VarChar: CheckWidth(ToWire(ToText(value)).size(), *this); return ToText(value);
     case VarBinary:
+    case Binary:
         if (!std::holds_alternative<Bytes>(value))
             CannotConvert(value, *this);
         CheckWidth(std::get<Bytes>(value).size(), *this);
+        if (kind == Binary && std::cmp_less(std::get<Bytes>(value).size(), width))
+        {
+            Bytes padded = std::get<Bytes>(value);
+            padded.resize(width);
+            return padded;
+        }
         break;
     }
     return value;
@@ -127,12 +140,64 @@ std::string ToText(const Value& value)
 
 std::string ToWire(const std::string& utf8)
 {
-    return IsAscii(utf8) ? utf8 : ToGameText(QString::fromStdString(utf8)).value_or("?");
+    if (IsAscii(utf8))
+        return utf8;
+    if (utf8.find(RAW_BYTE_UTF8_START) == std::string::npos && utf8.find(RAW_BYTE_UTF8_START_2) == std::string::npos)
+        return ToGameText(QString::fromStdString(utf8)).value_or("?");
+
+    std::string bytes;
+    QString run;
+    const auto endRun = [&] {
+        if (!run.isEmpty())
+            bytes += ToGameText(run).value_or("?");
+        run.clear();
+    };
+    for (const char32_t character : QString::fromStdString(utf8).toUcs4())
+    {
+        if (character >= RAW_BYTE + 0x80 && character <= RAW_BYTE + 0xFF)
+        {
+            endRun();
+            bytes += static_cast<char>(character - RAW_BYTE);
+        }
+        else
+            run += QString::fromUcs4(&character, 1);
+    }
+    endRun();
+    return bytes;
 }
 
 std::string FromWire(std::string_view gameText)
 {
-    return ToQString(gameText).toStdString();
+    if (IsAscii(gameText))
+        return std::string(gameText);
+    if (const QString whole = ToQString(gameText); ToGameText(whole) == gameText)
+        return whole.toStdString();
+
+    // Character by character, each of one byte or two.
+    const auto characterAt = [&](std::size_t at, std::size_t size) -> std::optional<QString> {
+        const std::string_view bytes = gameText.substr(at, size);
+        QString character = ToQString(bytes);
+        if (bytes.size() == size && character.size() == 1 && ToGameText(character) == bytes)
+            return character;
+        return std::nullopt;
+    };
+    QString text;
+    for (std::size_t at = 0; at < gameText.size();)
+    {
+        std::size_t size = 1;
+        std::optional<QString> character = characterAt(at, size);
+        if (!character)
+            character = characterAt(at, ++size);
+        if (!character)
+        {
+            const char32_t raw = RAW_BYTE + static_cast<unsigned char>(gameText[at]);
+            character = QString::fromUcs4(&raw, 1);
+            size = 1;
+        }
+        text += *character;
+        at += size;
+    }
+    return text.toStdString();
 }
 
 } // namespace sandbox

@@ -55,6 +55,7 @@ struct SqlType
         DateTime,
         VarChar,
         VarBinary,
+        Binary, ///< Padded with zeros to its width.
     };
     static constexpr int MAX_WIDTH = 8000;
 
@@ -80,6 +81,8 @@ struct Argument
 {
     SqlType type;
     Value value;
+    /// The type as the client declared it, such as "varchar(20)", "binary(2000)", "int" or "datetime2(7)".
+    std::string declared;
 };
 
 struct ResultSet
@@ -100,7 +103,8 @@ struct Outcome
 /// Without quotes; bytes as "0x00FF".
 std::string ToText(const Value& value);
 
-// Between UTF-8 and the game's code page, in which text travels and widths count.
+// Between UTF-8 and the game's code page, in which text travels and widths count. Bytes that are no text of the code
+// page come back as they went.
 std::string ToWire(const std::string& utf8);
 std::string FromWire(std::string_view gameText);
 

@@ -31,7 +31,7 @@ AS
 GO
 
 -- Registers this service in its own database.
-PROCEDURE vorn_wrk_update_selfServiceInfo (@ServiceUID int, @ServiceName varchar(20), @Symbol varbinary(2000),
+PROCEDURE vorn_wrk_update_selfServiceInfo (@ServiceUID int, @ServiceName varchar(20), @Symbol binary(2000),
     @SymbolSize int)
 AS
     DELETE FROM td_WrkSelfService;
@@ -71,14 +71,14 @@ AS
 GO
 
 -- Adds a service to the game's list.
-PROCEDURE vorn_wrk_insert_ServiceInfo (@ServiceUID int, @ServiceName varchar(20), @Symbol varbinary(2000), @SymbolSize int)
+PROCEDURE vorn_wrk_insert_ServiceInfo (@ServiceUID int, @ServiceName varchar(20), @Symbol binary(2000), @SymbolSize int)
 AS
     INSERT INTO td_WrkService VALUES (@ServiceUID, @ServiceName, @Symbol, @SymbolSize);
 GO
 
 -- Registers a service with the world ranking, or changes it.
 PROCEDURE vorn_wrkR_updateService_to_WRankingServer (@ServiceUID int, @ServiceName varchar(20),
-    @Symbol varbinary(2000), @SymbolSize int) ON ranking
+    @Symbol binary(2000), @SymbolSize int) ON ranking
 AS
     REPLACE INTO td_WrkService VALUES (@ServiceUID, @ServiceName, @Symbol, @SymbolSize);
 GO

@@ -21,7 +21,7 @@ bool StoreAutoNoticeInfo(CODBCStatement& db, const SADMIN_NOTICE_INFO& info)
 {
     return db
         .Call("{call dbo.vorn_Update_AdminAutoNoticeInfo(?,?,?,?)}", info.UseFlag, info.LoopTime, info.IntervalTime,
-              info.Text)
+              VarChar<20>(info.Text))
         .Succeeded();
 }
 
@@ -29,7 +29,9 @@ bool StoreAutoNoticeStrings(CODBCStatement& db, const std::vector<SADMIN_NOTICE_
 {
     return std::ranges::all_of(notices, [&](const SADMIN_NOTICE_STRING& notice) {
         const std::int32_t isFirst = &notice == &notices.front();
-        return db.Call("{call dbo.vorn_Insert_AdminAutoNoticeString(?,?,?)}", isFirst, notice.Index, notice.Text)
+        return db
+            .Call("{call dbo.vorn_Insert_AdminAutoNoticeString(?,?,?)}", isFirst, notice.Index,
+                  VarChar<256>(notice.Text))
             .Succeeded();
     });
 }

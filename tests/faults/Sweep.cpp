@@ -357,8 +357,15 @@ void CSweep::CheckRights() const
 std::set<std::string> CSweep::ProceduresReached()
 {
     std::set<std::string> procedures;
-    for (const CSweep* sweep : Sweeps())
-        for (const Call& call : sweep->Play("admin").calls)
-            procedures.insert(call.procedure);
+    for (const Call& call : CallsMade())
+        procedures.insert(call.procedure);
     return procedures;
+}
+
+std::vector<Call> CSweep::CallsMade()
+{
+    std::vector<Call> calls;
+    for (const CSweep* sweep : Sweeps())
+        std::ranges::move(sweep->Play("admin").calls, std::back_inserter(calls));
+    return calls;
 }

@@ -88,6 +88,8 @@ public:
 
     /// Runs every scenario cleanly, and gives the procedures that they called.
     static std::set<std::string> ProceduresReached();
+    /// The same, and gives their calls.
+    static std::vector<sandbox::Journal::Call> CallsMade();
 
 private:
     struct Record;

@@ -102,6 +102,37 @@ TEST_F(SandboxTest, TakesTheTimesThatTravelAsTextAsTextOfThirtyBytes)
     EXPECT_THAT(Sql("SELECT Election FROM td_PollDate"), ElementsAre(ElementsAre("2025-01-07 00:00:00")));
 }
 
+// SQL Server keeps a varchar's bytes as they came, whether the code page has a character for them or not.
+TEST_F(SandboxTest, KeepsTheBytesOfATextThatTheCodePageLacks)
+{
+    CODBCStatement db;
+    Connect(db);
+    // A byte that no character begins, a lead byte before a byte that no character ends with, and a lead byte at the
+    // end, around characters of the code page.
+    const std::string bytes = "A\xFF\x80" + GameText("한") + "\xC9\x41" + GameText("글") + "\xB0";
+    ASSERT_TRUE(db.Call("{call dbo.vorn_Insert_AdminAutoNoticeString(?,?,?)}", 1, 1, VarChar<256>(bytes)).Succeeded());
+    ASSERT_TRUE(
+        db.Call("{call dbo.vorn_Update_AdminAutoNoticeInfo(?,?,?,?)}", 1, 2, 3, VarChar<20>("\xFE\xFF")).Succeeded());
+
+    const auto notices =
+        db.Call("{call dbo.vorn_Load_AdminAutoNoticeString}").Rows<FixedText<256>>([](CDbColumns& bind, auto& text) {
+            bind(SkipColumns{}, text);
+        });
+    ASSERT_TRUE(notices);
+    ASSERT_THAT(notices.rows, SizeIs(1));
+    EXPECT_EQ(notices.rows[0].View(), bytes);
+    const auto editor =
+        db.Call("{call dbo.vorn_Load_AdminAutoNoticeInfo}").Row<FixedText<20>>([](CDbColumns& bind, auto& text) {
+            bind(SkipColumns{3}, text);
+        });
+    ASSERT_TRUE(editor.row);
+    EXPECT_EQ(editor.row->View(), std::string_view("\xFE\xFF"));
+
+    // Widths count the bytes that came, and the characters among them still compare as text.
+    EXPECT_EQ(SqlValue("SELECT datalength(NoticeString) FROM td_AdminAutoNoticeString"), std::to_string(bytes.size()));
+    EXPECT_EQ(SqlValue("SELECT count(*) FROM td_AdminAutoNoticeString WHERE NoticeString LIKE 'a%한%글%'"), "1");
+}
+
 TEST_F(SandboxTest, RunsTransactSqlAndRefusesSqlitesOwnDialect)
 {
     const sandbox::ResultSet result = m_sandbox.GetWorld().Select(

@@ -19,7 +19,9 @@ DbRow<SDECLARATION_OF_WAR_FORBID_TIME> LoadForbidTime(CODBCStatement& db)
 
 bool StoreStepStart(CODBCStatement& db, std::uint8_t step, const GameDateTime& start)
 {
-    return db.Call("{call dbo.vorn_UpdateStepDeclarationOfWarByAdminTool(?,?)}", step, start.GetSQLDateTimeString())
+    return db
+        .Call("{call dbo.vorn_UpdateStepDeclarationOfWarByAdminTool(?,?)}", step,
+              VarChar<30>(start.GetSQLDateTimeString()))
         .Succeeded();
 }
 
@@ -33,7 +35,7 @@ bool StoreMothershipWarStart(CODBCStatement& db, std::uint8_t influence, std::ui
 {
     return db
         .Call("{call dbo.vorn_UpdateMSWarStartDeclarationOfWarByAdminTool(?,?,?)}", influence, step,
-              start.GetSQLDateTimeString())
+              VarChar<30>(start.GetSQLDateTimeString()))
         .Succeeded();
 }
 
@@ -41,7 +43,7 @@ bool StoreForbidTime(CODBCStatement& db, const SDECLARATION_OF_WAR_FORBID_TIME& 
 {
     return db
         .Call("{call dbo.vorn_UpdateForbidTimeDeclarationOfWarByAdminTool(?,?,?)}",
-              static_cast<std::uint8_t>(forbid.DayOfWeek), forbid.ForbidStart.GetSQLDateTimeString(),
-              forbid.ForbidEnd.GetSQLDateTimeString())
+              static_cast<std::uint8_t>(forbid.DayOfWeek), VarChar<30>(forbid.ForbidStart.GetSQLDateTimeString()),
+              VarChar<30>(forbid.ForbidEnd.GetSQLDateTimeString()))
         .Succeeded();
 }

@@ -10,9 +10,11 @@ DbRow<SPOLL_DATE> LoadSchedule(CODBCStatement& db)
 bool StoreSchedule(CODBCStatement& db, const SPOLL_DATE& schedule)
 {
     return db
-        .Call("{call dbo.vorn_UpdatePollDate(?,?,?,?,?)}", schedule.ApplicationStart.GetSQLDateTimeString(),
-              schedule.ApplicationEnd.GetSQLDateTimeString(), schedule.VoteStart.GetSQLDateTimeString(),
-              schedule.VoteEnd.GetSQLDateTimeString(), schedule.Election.GetSQLDateTimeString())
+        .Call(
+            "{call dbo.vorn_UpdatePollDate(?,?,?,?,?)}", VarChar<30>(schedule.ApplicationStart.GetSQLDateTimeString()),
+            VarChar<30>(schedule.ApplicationEnd.GetSQLDateTimeString()),
+            VarChar<30>(schedule.VoteStart.GetSQLDateTimeString()),
+            VarChar<30>(schedule.VoteEnd.GetSQLDateTimeString()), VarChar<30>(schedule.Election.GetSQLDateTimeString()))
         .Succeeded();
 }
 

@@ -7,7 +7,7 @@
 DbRow<SGUILD_INFO> LoadGuild(CODBCStatement& db, const GuildNameText& name, std::uint32_t guildUid)
 {
     auto result =
-        db.Call("{call dbo.vorn_PROCEDURE_080827_0017(?,?)}", name, guildUid)
+        db.Call("{call dbo.vorn_PROCEDURE_080827_0017(?,?)}", VarChar<30>(name), guildUid)
             .Row<SGUILD_INFO>([](CDbColumns& bind, SGUILD_INFO& row) {
                 bind(row.GuildUID, row.GuildName, row.MasterCharacterUID, row.MemberCapacity, row.GuildState,
                      row.DismemberDate, row.MarkVersion, row.MarkSize, row.BattleWinCount, row.BattleLossCount,
@@ -65,18 +65,22 @@ DbRow<std::int32_t> LoadGuildItemEnchantCount(CODBCStatement& db, std::int64_t i
 
 DbResult FindGuildName(CODBCStatement& db, const GuildNameText& name)
 {
-    return db.Call("{call dbo.vorn_PROCEDURE_080827_0022(?)}", name).ForEach<int>([](CDbColumns&, int&) {}, [](int) {});
+    return db.Call("{call dbo.vorn_PROCEDURE_080827_0022(?)}", VarChar<30>(name))
+        .ForEach<int>([](CDbColumns&, int&) {}, [](int) {});
 }
 
 bool StoreGuild(CODBCStatement& db, const SGUILD_INFO& guild)
 {
-    return db.Call("{call dbo.vorn_PROCEDURE_080827_0023(?,?,?)}", guild.GuildUID, guild.GuildName, guild.MarkState)
+    return db
+        .Call("{call dbo.vorn_PROCEDURE_080827_0023(?,?,?)}", guild.GuildUID, VarChar<30>(guild.GuildName),
+              guild.MarkState)
         .Succeeded();
 }
 
 bool SpreadGuildName(CODBCStatement& db, const SGUILD_INFO& guild)
 {
-    return db.Call("{call dbo.vorn_PROCEDURE_080827_0024(?,?)}", guild.GuildUID, guild.GuildName).Succeeded();
+    return db.Call("{call dbo.vorn_PROCEDURE_080827_0024(?,?)}", guild.GuildUID, VarChar<30>(guild.GuildName))
+        .Succeeded();
 }
 
 bool StoreMarkState(CODBCStatement& db, std::uint32_t guildUid, GuildMarkState state)

@@ -8,13 +8,15 @@ void BindService(CDbColumns& bind, SWRK_SERVICE_INFO& row)
     bind(row.ServiceUID, row.ServiceName, row.SymbolImage, row.SymbolImageSize);
 }
 
-bool WriteService(CODBCStatement& db, FormatText call, SWRK_SERVICE_INFO service)
+bool WriteService(CODBCStatement& db, FormatText call, const SWRK_SERVICE_INFO& service)
 {
     constexpr std::int32_t FIELD_SIZE = SWRK_SERVICE_INFO::MAX_SYMBOL_SIZE;
-    service.SymbolImage.resize(FIELD_SIZE);
     // The size may come from another service, and the game servers take it for a length.
     const std::int32_t size = std::clamp(service.SymbolImageSize, 0, FIELD_SIZE);
-    return db.Call(call, service.ServiceUID, service.ServiceName, service.SymbolImage, size).Succeeded();
+    // The image goes with all of its field's bytes, zeros after the file.
+    return db
+        .Call(call, service.ServiceUID, VarChar<20>(service.ServiceName), Binary<FIELD_SIZE>(service.SymbolImage), size)
+        .Succeeded();
 }
 
 bool DeleteWorldRankers(CODBCStatement& world, std::int32_t serviceUid, std::int32_t serverGroupId)
@@ -54,7 +56,8 @@ DbRow<SWRK_SERVER_GROUP_INFO> LoadOwnServerGroup(CODBCStatement& game)
 bool StoreOwnServerGroup(CODBCStatement& game, const SWRK_SERVER_GROUP_INFO& group)
 {
     return game
-        .Call("{call dbo.vorn_wrk_update_ServerGroupInfo_forWRK(?,?)}", group.ServerGroupID, group.ServerGroupName)
+        .Call("{call dbo.vorn_wrk_update_ServerGroupInfo_forWRK(?,?)}", group.ServerGroupID,
+              VarChar<20>(group.ServerGroupName))
         .Succeeded();
 }
 

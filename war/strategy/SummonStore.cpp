@@ -28,8 +28,8 @@ bool StoreSummonDay(CODBCStatement& db, const SRENEWAL_STRATEGYPOINT_SUMMON_TIME
 {
     const auto text = [](const GameDateTime& time) { return Format("%02d:%02d:0.000", time.Hour, time.Minute); };
     return db
-        .Call("{call dbo.vorn_UpdateRenewalStrategyPointSummonTime(?,?,?,?,?)}", day.Day, text(day.Start),
-              text(day.End), day.CRUCount, day.OSNCount)
+        .Call("{call dbo.vorn_UpdateRenewalStrategyPointSummonTime(?,?,?,?,?)}", day.Day, VarChar<30>(text(day.Start)),
+              VarChar<30>(text(day.End)), day.CRUCount, day.OSNCount)
         .Succeeded();
 }
 
@@ -37,6 +37,6 @@ bool StoreSummon(CODBCStatement& db, const SSTRATEGYPOINT_SUMMON_INFO& summon)
 {
     return db
         .Call("{call dbo.vorn_UpdateRenewalStrategyPointSummonInfo(?,?,?,?)}", summon.MapIndex, summon.SummonFlag,
-              summon.SummonTime.GetSQLDateTimeString(), summon.SummonState)
+              VarChar<30>(summon.SummonTime.GetSQLDateTimeString()), summon.SummonState)
         .Succeeded();
 }

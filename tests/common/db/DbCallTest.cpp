@@ -18,7 +18,7 @@ protected:
 
     DbRow<SCHARACTER> Load(const char* name)
     {
-        return m_db.Call("{call dbo.vorn_admin_GetCharacterByCharacterName(?)}", name)
+        return m_db.Call("{call dbo.vorn_admin_GetCharacterByCharacterName(?)}", VarChar<20>(name))
             .Row<SCHARACTER>(CVornDBHelper::BindCharacterColumns);
     }
 
@@ -69,19 +69,38 @@ TEST_F(DbCallTest, ADatabaseThatNeverAnswersIsGivenUpAfterTheLoginTimeOut)
     close(listener);
 }
 
-TEST_F(DbCallTest, TheTypeOfAnArgumentPicksItsSqlType)
+TEST_F(DbCallTest, TheTypeOfAnArgumentPicksItsSqlTypeAndTextItsDeclaredWidth)
 {
     const CDebugCapture debug;
-    EXPECT_FALSE(m_db.Call("{call dbo.vorn_None(?,?,?,?,?,?,?,?,?,?,?,?,?)}", true, std::uint8_t{200},
-                           std::uint16_t{0xF000}, 0xFFFFFFFEU, std::int64_t{1} << 40, 0.1F, 0.25, GameText("한'글"),
-                           NameText(), GameDateTime(2010, 4, 28, 15, 30, 59), Hex("00 FF"),
-                           std::tuple(std::optional<int>(), -1))
+    EXPECT_FALSE(m_db.Call("{call dbo.vorn_None(?,?,?,?,?,?,?,?,?,?,?,?,?,?)}", true, std::uint8_t{200},
+                           std::uint16_t{0xF000}, 0xFFFFFFFEU, std::int64_t{1} << 40, 0.1F, 0.25,
+                           VarChar<20>(GameText("한'글")), VarChar<2000>(NameText()),
+                           GameDateTime(2010, 4, 28, 15, 30, 59), Timestamp<0>{GameDateTime(2010, 4, 28, 15, 30, 59)},
+                           Binary<4>(Hex("00 FF")), std::tuple(std::optional<int>(), -1))
                      .Succeeded());
-    EXPECT_THAT(Calls(),
-                ElementsAre("vorn_None(bit 1, tinyint 200, smallint -4096, int -2, bigint 1099511627776, real 0.1, "
-                            "float 0.25, '한'글', '', datetime 2010-04-28 15:30:59, varbinary 0x00FF, NULL, int -1)"));
+    EXPECT_THAT(Calls(), ElementsAre("vorn_None(bit 1, tinyint 200, smallint -4096, int -2, bigint 1099511627776, "
+                                     "real 0.1, float 0.25, '한'글', '', datetime 2010-04-28 15:30:59, "
+                                     "datetime 2010-04-28 15:30:59, binary 0x00FF0000, NULL, int -1)"));
+    std::vector<std::string> declared;
+    for (const sandbox::Argument& argument : m_sandbox.GetJournal().Calls().at(0).arguments)
+        declared.push_back(argument.declared);
+    // The driver declares every timestamp with seven digits of fraction, whatever digits it is bound with.
+    EXPECT_THAT(declared, ElementsAre("bit", "tinyint", "smallint", "int", "bigint", "real", "float", "varchar(20)",
+                                      "varchar(2000)", "datetime2(7)", "datetime2(7)", "binary(4)", "int", "int"));
     EXPECT_THAT(debug.Text(), HasSubstr("Query Exec FAILED: {call dbo.vorn_None("));
     EXPECT_THAT(debug.Text(), HasSubstr("pfNativeError = 2812"));
+}
+
+TEST_F(DbCallTest, AValueLongerThanItsParameterFailsTheCallAndIsNeverCut)
+{
+    const CDebugCapture debug;
+    EXPECT_FALSE(m_db.Call("{call dbo.vorn_admin_GetCharacterByCharacterName(?)}", VarChar<3>("abcd")).Succeeded());
+    EXPECT_FALSE(m_db.Call("{call dbo.vorn_None(?)}", Binary<1>(Hex("00 FF"))).Succeeded());
+    EXPECT_THAT(Calls(), IsEmpty());
+    EXPECT_THAT(debug.Text(), HasSubstr("Query Bind FAILED: {call dbo.vorn_admin_GetCharacterByCharacterName(?)}"));
+    // A value as long as its parameter goes whole.
+    EXPECT_TRUE(m_db.Call("{call dbo.vorn_admin_GetCharacterByCharacterName(?)}", VarChar<3>("abc")).Succeeded());
+    EXPECT_THAT(Calls(), ElementsAre("vorn_admin_GetCharacterByCharacterName('abc')"));
 }
 
 TEST_F(DbCallTest, AFailureIsDumpedRecordByRecord)
@@ -96,7 +115,9 @@ TEST_F(DbCallTest, AFailureIsDumpedRecordByRecord)
 TEST_F(DbCallTest, GivesTheReturnValue)
 {
     std::int32_t authority = 0;
-    EXPECT_TRUE(m_db.Call("{? = call dbo.preserver_LogIn(?,?)}", ReturnValue{authority}, "gm", "gm").Succeeded());
+    EXPECT_TRUE(
+        m_db.Call("{? = call dbo.preserver_LogIn(?,?)}", ReturnValue{authority}, VarChar<20>("gm"), VarChar<20>("gm"))
+            .Succeeded());
     EXPECT_EQ(authority, 0x100);
 }
 
