@@ -82,7 +82,8 @@ TEST_F(DbCallTest, TheTypeOfAnArgumentPicksItsSqlTypeAndTextItsDeclaredWidth)
                                      "real 0.1, float 0.25, '한'글', '', datetime 2010-04-28 15:30:59, "
                                      "datetime 2010-04-28 15:30:59, binary 0x00FF0000, NULL, int -1)"));
     std::vector<std::string> declared;
-    for (const sandbox::Argument& argument : m_sandbox.GetJournal().Calls().at(0).arguments)
+    const auto calls = m_sandbox.GetJournal().Calls(); // A copy, which the loop below must outlive.
+    for (const sandbox::Argument& argument : calls.at(0).arguments)
         declared.push_back(argument.declared);
     // The driver declares every timestamp with seven digits of fraction, whatever digits it is bound with.
     EXPECT_THAT(declared, ElementsAre("bit", "tinyint", "smallint", "int", "bigint", "real", "float", "varchar(20)",
