@@ -35,6 +35,8 @@ std::vector<Record> TakeRows(QWidget* owner, DbRows<Record> loaded, const char* 
 DVMonthlyArmorEventDlg::DVMonthlyArmorEventDlg(IToolContext& context, QWidget* owner)
     : CToolWindow("Add Monthly Armor", context, owner)
 {
+    // At the window's least width the search text would shrink to a sliver; it keeps room for an armor's name.
+    m_searchText->setMinimumWidth(16 * fontMetrics().averageCharWidth());
     const Row search{m_searchKind, m_searchText,
                      AsDefault(Button("searchButton", "Search", [this] { OnBnClickedSearch(); }))};
     const Column input{

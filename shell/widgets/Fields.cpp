@@ -7,6 +7,9 @@
 #include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionSpinBox>
 
 #include <algorithm>
 
@@ -65,6 +68,56 @@ protected:
     }
 
     bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+
+    /// Qt reckons the width from the texts and a frame of its own, which leaves the field beside the arrow or the
+    /// buttons narrower than the text in some fonts; the hint is widened until the widest text fits that field.
+    QSize sizeHint() const override
+    {
+        QSize hint = Picker::sizeHint();
+        const int shortBy = WidestTextWidth() + TEXT_MARGINS - EditField(hint).width();
+        if (shortBy > 0)
+            hint.rwidth() += shortBy;
+        return hint;
+    }
+
+private:
+    /// The line edit's own margins on both sides, and the cursor after the last digit.
+    static constexpr int TEXT_MARGINS = 2 * 2 + 1;
+
+    /// The widest text that the format can show, the last day or time in it with each digit the widest digit, and a
+    /// space after it, so that the last digit keeps clear of the arrow.
+    int WidestTextWidth() const
+    {
+        const QFontMetrics metrics = this->fontMetrics();
+        QChar widestDigit = u'0';
+        for (char16_t digit = u'1'; digit <= u'9'; ++digit)
+            if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widestDigit))
+                widestDigit = QChar(digit);
+        QString text = this->textFromDateTime(this->maximumDateTime());
+        for (QChar& character : text)
+            if (character.isDigit())
+                character = widestDigit;
+        return metrics.horizontalAdvance(text + u' ');
+    }
+
+    /// Where the style puts the line edit in a picker of that size, as the picker itself asks it.
+    QRect EditField(const QSize& size) const
+    {
+        if (this->calendarPopup())
+        {
+            QStyleOptionComboBox option;
+            option.initFrom(this);
+            option.rect = QRect(QPoint(), size);
+            option.editable = true;
+            option.subControls = QStyle::SC_ComboBoxEditField;
+            return this->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        }
+        QStyleOptionSpinBox option;
+        this->initStyleOption(&option);
+        option.rect = QRect(QPoint(), size);
+        option.subControls = QStyle::SC_SpinBoxEditField;
+        return this->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, this);
+    }
 };
 
 } // namespace

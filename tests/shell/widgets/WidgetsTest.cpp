@@ -276,6 +276,23 @@ TEST_F(PickerTest, TabLeavesEachPickerFromWhicheverPartIsSelected)
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "before");
 }
 
+TEST_F(PickerTest, TheWidestDaysAndTimesStayClearOfTheArrowAndTheButtons)
+{
+    // A line edit keeps 2 pixels on each side, and one for the cursor; what is wider runs under the arrow.
+    constexpr int margins = 2 * 2 + 1;
+    for (const GameDateTime& value : {GameDateTime{2026, 12, 28, 8, 8, 8}, GameDateTime{9999, 12, 31, 23, 59, 59},
+                                      GameDateTime{1888, 8, 28, 18, 58, 58}})
+    {
+        m_field->SetValue(value);
+        for (const char* picker : {"atDate", "atTime"})
+        {
+            const QLineEdit* text = TextOf(picker);
+            EXPECT_LE(text->fontMetrics().horizontalAdvance(text->text()) + margins, text->width())
+                << picker << " " << text->text().toStdString();
+        }
+    }
+}
+
 TEST(Fonts, AHangulNameAndItsDigitsAreDrawnInOneFontEverywhere)
 {
     if (QFontDatabase::families(QFontDatabase::Korean).isEmpty())
