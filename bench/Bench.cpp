@@ -2,6 +2,7 @@
 // and the sandbox repeats its replies from memory, so that its own slowness hides no difference.
 
 #include "accounts/items/SelectItemDlg.h"
+#include "app/ToolTable.h"
 #include "common/db/VornDBHelper.h"
 #include "logs/money/MoneyGraph.h"
 #include "tests/support/AllocationCount.h"
@@ -20,10 +21,12 @@
 namespace
 {
 
-constexpr int ROUNDS = 9;
+/// Rounds after the one that warms up. Each gives one ratio for a figure, so that a pair shares the machine's mood.
+constexpr int ROUNDS = 21;
 constexpr const char* SEARCH = "{call dbo.vorn_log_select_integration ('')}";
 
 using Work = std::function<void()>;
+using Measurement = std::function<double()>;
 
 void Check(bool holds, const char* what)
 {
@@ -38,20 +41,40 @@ double Milliseconds(const Work& work)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// The median of each measurement, after one round that warms them up.
-std::vector<double> Medians(const std::vector<std::function<double()>>& measurements)
+/// What each measurement gave in each round, in turns, after one round that warms them up.
+std::vector<std::vector<double>> Rounds(const std::vector<Measurement>& measurements)
 {
     std::vector<std::vector<double>> samples(measurements.size());
     for (int round = 0; round <= ROUNDS; ++round)
         for (std::size_t i = 0; i < measurements.size(); ++i)
-            samples[i].push_back(measurements[i]());
-    std::vector<double> medians;
-    for (std::vector<double>& values : samples)
-    {
-        std::sort(values.begin() + 1, values.end());
-        medians.push_back(values[1 + ROUNDS / 2]);
-    }
-    return medians;
+        {
+            const double value = measurements[i]();
+            if (round > 0)
+                samples[i].push_back(value);
+        }
+    return samples;
+}
+
+struct Spread
+{
+    double median;
+    double lowest;
+    double highest;
+};
+
+Spread SpreadOf(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    return {values[values.size() / 2], values.front(), values.back()};
+}
+
+/// Of the ratios of the rounds' pairs.
+Spread RatioSpread(const std::vector<double>& numerators, const std::vector<double>& denominators)
+{
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < numerators.size(); ++i)
+        ratios.push_back(numerators[i] / denominators[i]);
+    return SpreadOf(ratios);
 }
 
 void WaitUntilPainted(QWidget& widget)
@@ -73,6 +96,13 @@ void WaitUntilPainted(QWidget& widget)
 void Print(const char* name, double value)
 {
     fmt::print("{} {:.2f}\n", name, value);
+    std::fflush(stdout);
+}
+
+/// The median, and after it the lowest and the highest.
+void Print(const char* name, const Spread& spread)
+{
+    fmt::print("{} {:.2f} ({:.2f} to {:.2f})\n", name, spread.median, spread.lowest, spread.highest);
     std::fflush(stdout);
 }
 
@@ -206,30 +236,32 @@ void CBench::MeasureSearch()
         search(100'000);
         return HeapMiB() - before;
     };
-    const std::vector<double> figures = Medians(
-        {[&] { return search(100'000); }, [&] { return search(10'000); },
-         [&] { return Milliseconds([&] { Check(bare.Fetch(SEARCH) == 100'000, "The fetch found other rows"); }); },
-         fillTableWidget, addedMemory});
-    Print("search_ms", figures[0]);
-    Print("search_vs_bare_fetch", figures[0] / figures[2]);
-    Print("search_vs_table_widget", figures[0] / figures[3]);
-    Print("search_added_mib", figures[4]);
-    Print("search_growth_10x", figures[0] / figures[1]);
+    const auto fetch = [&] {
+        return Milliseconds([&] { Check(bare.Fetch(SEARCH) == 100'000, "The fetch found other rows"); });
+    };
+    const auto times =
+        Rounds({[&] { return search(100'000); }, fetch, [&] { return search(10'000); }, fillTableWidget, addedMemory});
+    Print("search_ms", SpreadOf(times[0]));
+    Print("search_bare_fetch_ms", SpreadOf(times[1]));
+    Print("search_vs_bare_fetch", RatioSpread(times[0], times[1]));
+    Print("search_vs_table_widget", RatioSpread(times[0], times[3]));
+    Print("search_added_mib", SpreadOf(times[4]));
+    Print("search_growth_10x", RatioSpread(times[0], times[2]));
 
     constexpr int NAME_COLUMN = 2;
     const auto shuffle = [&] { grid.SortTextItems(5, true); };
-    const std::vector<double> sorts = Medians({[&] {
-                                                   shuffle();
-                                                   return Milliseconds([&] { grid.SortItems(NAME_COLUMN, true); });
-                                               },
-                                               [&] {
-                                                   shuffle();
-                                                   std::vector<std::string> names;
-                                                   for (int row = 1; row < grid.GetRowCount(); ++row)
-                                                       names.push_back(grid.GetItemText(row, NAME_COLUMN));
-                                                   return Milliseconds([&] { std::sort(names.begin(), names.end()); });
-                                               }});
-    Print("sort_vs_std_sort", sorts[0] / sorts[1]);
+    const auto sorts = Rounds({[&] {
+                                   shuffle();
+                                   return Milliseconds([&] { grid.SortItems(NAME_COLUMN, true); });
+                               },
+                               [&] {
+                                   shuffle();
+                                   std::vector<std::string> names;
+                                   for (int row = 1; row < grid.GetRowCount(); ++row)
+                                       names.push_back(grid.GetItemText(row, NAME_COLUMN));
+                                   return Milliseconds([&] { std::sort(names.begin(), names.end()); });
+                               }});
+    Print("sort_vs_std_sort", RatioSpread(sorts[0], sorts[1]));
     StopClient();
 }
 
@@ -256,14 +288,27 @@ void CBench::MeasureOpening()
     };
     CBareConnection bare(m_settings.deployment);
     const auto fetch = [&] {
-        return Milliseconds([&] {
-            for (const char* number : {"0056", "0059", "0057"})
-                bare.Fetch(Format("{call dbo.vorn_PROCEDURE_080827_%s}", number));
-        });
+        for (const char* number : {"0056", "0059", "0057"})
+            bare.Fetch(Format("{call dbo.vorn_PROCEDURE_080827_%s}", number));
     };
-    const std::vector<double> times = Medians({open, fetch});
-    Print("open_ms", times[0]);
-    Print("open_vs_bare_fetch", times[0] / times[1]);
+    // The window itself, built and shown without its initialisation: no sockets, no database, no items.
+    const auto plainWindow = [&] {
+        std::unique_ptr<CToolWindow> window;
+        const double time = Milliseconds([&] {
+            window.reset(GetToolTable().at(Tool::UserManagement)(MainWindow(), &MainWindow()));
+            fetch();
+            window->show();
+            WaitUntilPainted(*window);
+        });
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return time;
+    };
+    const auto times = Rounds({open, [&] { return Milliseconds(fetch); }, plainWindow});
+    Print("open_ms", SpreadOf(times[0]));
+    Print("open_plain_window_ms", SpreadOf(times[2]));
+    Print("open_vs_bare_fetch", RatioSpread(times[0], times[1]));
+    Print("open_vs_plain_window", RatioSpread(times[0], times[2]));
 
     CODBCStatement db;
     Connect(db);
@@ -279,13 +324,13 @@ void CBench::MeasureOpening()
             QCoreApplication::processEvents();
         });
     };
-    const std::vector<double> pauses = Medians({[&] {
-                                                    list.clearEditText();
-                                                    return inPicker([&] { list.showPopup(); });
-                                                },
-                                                [&] { return inPicker([&] { Ui(&picker).Type("itemList", "L"); }); }});
-    Print("picker_drop_down_ms", pauses[0]);
-    Print("picker_key_ms", pauses[1]);
+    const auto pauses = Rounds({[&] {
+                                    list.clearEditText();
+                                    return inPicker([&] { list.showPopup(); });
+                                },
+                                [&] { return inPicker([&] { Ui(&picker).Type("itemList", "L"); }); }});
+    Print("picker_drop_down_ms", SpreadOf(pauses[0]));
+    Print("picker_key_ms", SpreadOf(pauses[1]));
     StopClient();
     QSettings().remove("Configuration/LanguageType");
 }
@@ -303,13 +348,18 @@ void CBench::MeasureStart()
             Check(process.waitForFinished() && process.exitCode() == 0, "The program did not start");
         });
     };
-    const std::vector<double> times =
-        Medians({[&] {
-                     return start(VORN_CLIENT, {"--deployment", m_sandbox.DeploymentPath()});
-                 },
-                 [&] { return start(VORN_EMPTY_WINDOW, {}); }});
-    Print("startup_ms", times[0]);
-    Print("startup_vs_empty_window", times[0] / times[1]);
+    QStringList groups;
+    for (const SERVER_GROUP_INFO& group : m_settings.deployment.serverGroups)
+        groups.append(ToQString(group.name));
+    const auto times =
+        Rounds({[&] {
+                    return start(VORN_CLIENT, {"--deployment", m_sandbox.DeploymentPath()});
+                },
+                [&] { return start(VORN_PLAIN_LOGIN, groups); }, [&] { return start(VORN_EMPTY_WINDOW, {}); }});
+    Print("startup_ms", SpreadOf(times[0]));
+    Print("startup_plain_login_ms", SpreadOf(times[1]));
+    Print("startup_vs_empty_window", RatioSpread(times[0], times[2]));
+    Print("startup_vs_plain_login", RatioSpread(times[0], times[1]));
 }
 
 void CBench::MeasurePackets()
@@ -346,12 +396,12 @@ void CBench::MeasureGraph()
     CMoneyGraph graph;
     graph.show();
     QCoreApplication::processEvents();
-    Print("graph_ms", Medians({[&] {
+    Print("graph_ms", SpreadOf(Rounds({[&] {
               return Milliseconds([&] {
                   graph.Show(values, Qt::red);
                   graph.repaint();
               });
-          }})[0]);
+          }})[0]));
 }
 
 } // namespace
