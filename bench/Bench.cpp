@@ -167,14 +167,20 @@ private:
 class CBench : public ToolTest
 {
 public:
+    /// Measures the named groups of figures, or all of them if none is named: to profile one alone.
+    explicit CBench(QStringList groups) : m_groups(std::move(groups)) {}
+
     void TestBody() override
     {
         m_sandbox.GetJournal().RememberReplies();
-        MeasureSearch();
-        MeasureOpening();
-        MeasureStart();
-        MeasurePackets();
-        MeasureGraph();
+        const std::vector<std::pair<QString, Work>> groups = {{"search", [this] { MeasureSearch(); }},
+                                                              {"open", [this] { MeasureOpening(); }},
+                                                              {"start", [this] { MeasureStart(); }},
+                                                              {"packets", MeasurePackets},
+                                                              {"graph", MeasureGraph}};
+        for (const auto& [name, measure] : groups)
+            if (m_groups.isEmpty() || m_groups.contains(name))
+                measure();
     }
 
 private:
@@ -188,6 +194,8 @@ private:
     void MeasureStart();
     static void MeasurePackets();
     static void MeasureGraph();
+
+    const QStringList m_groups;
 };
 
 void CBench::MeasureSearch()
@@ -412,7 +420,7 @@ int main(int argc, char** argv)
     const QApplication application(argc, argv);
     try
     {
-        CBench().TestBody();
+        CBench(QApplication::arguments().mid(1)).TestBody();
     }
     catch (const std::exception& error)
     {
