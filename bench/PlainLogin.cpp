@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 #include <algorithm>
 #include <array>
@@ -32,6 +34,22 @@ class Panel : public QScrollArea
 {
 public:
     QSize sizeHint() const override { return widget()->sizeHint(); }
+};
+
+/// Whose caption is drawn greyed, as the tools' is before a login, while its buttons stay enabled.
+class GreyedGroup : public QGroupBox
+{
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void initStyleOption(QStyleOptionGroupBox* option) const override
+    {
+        QGroupBox::initStyleOption(option);
+        option->state &= ~QStyle::State_Enabled;
+        option->palette.setCurrentColorGroup(QPalette::Disabled);
+        option->textColor = QColor::fromRgba(style()->styleHint(QStyle::SH_GroupBox_TextLabelColor, option, this));
+    }
 };
 
 QPushButton* Button(const char* text)
@@ -114,7 +132,7 @@ int main(int argc, char** argv)
     panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* panelColumn = new QVBoxLayout;
     panelColumn->addWidget(panel);
-    auto* panelGroup = new QGroupBox("Management Tool");
+    auto* panelGroup = new GreyedGroup("Management Tool");
     panelGroup->setLayout(panelColumn);
 
     auto* bottom = new QHBoxLayout;
