@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,12 @@ public:
     FixedText(const std::string& text) : FixedText(std::string_view(text)) {}
     FixedText(const char* text) : FixedText(std::string_view(text)) {}
 
-    std::string_view View() const { return {m_bytes.begin(), std::ranges::find(m_bytes, '\0')}; }
+    std::string_view View() const
+    {
+        // memchr, which looks at many bytes at once: a search's rows ask for this some hundred thousand times.
+        const void* zero = std::memchr(m_bytes.data(), '\0', N);
+        return {m_bytes.data(), zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - m_bytes.data()) : N};
+    }
     std::string String() const { return std::string(View()); }
     operator std::string_view() const { return View(); }
     bool IsEmpty() const { return m_bytes[0] == '\0'; }

@@ -36,21 +36,55 @@ std::optional<long double> AsNumber(std::string_view text)
     return fraction && std::isfinite(*fraction) ? std::optional<long double>(*fraction) : std::nullopt;
 }
 
-/// Copies the text up to its first zero, if any, and gives the end of the copy. Eight bytes at a time: most cells are
-/// short, and calls to memchr and memcpy for each would take longer than the copy.
+template <class Word>
+bool HasZeroByte(Word word)
+{
+    constexpr Word ONES = static_cast<Word>(0x0101010101010101);
+    constexpr Word HIGH_BITS = static_cast<Word>(0x8080808080808080);
+    return ((word - ONES) & ~word & HIGH_BITS) != 0;
+}
+
+/// Copies the `size` bytes at `from` to `to` as two words, the second ending with them, if neither holds a zero.
+/// Sizes from one word to two: the words overlap where the size is less.
+template <class Word>
+bool CopyTwoWords(const char* from, std::size_t size, char* to)
+{
+    Word first = 0;
+    Word last = 0;
+    std::memcpy(&first, from, sizeof(Word));
+    std::memcpy(&last, from + size - sizeof(Word), sizeof(Word));
+    if (HasZeroByte(first) || HasZeroByte(last))
+        return false;
+    std::memcpy(to, &first, sizeof(Word));
+    std::memcpy(to + size - sizeof(Word), &last, sizeof(Word));
+    return true;
+}
+
+/// Copies the text up to its first zero, if any, and gives the end of the copy. A word at a time: most cells are
+/// short, and calls to memchr and memcpy for each would take longer than the copy. The bytes after the last whole word
+/// go as one word that ends with the text and overlaps what is copied already.
 char* CopyToZero(std::string_view text, char* to)
 {
-    constexpr std::uint64_t ONES = 0x0101010101010101;
-    constexpr std::uint64_t HIGH_BITS = 0x8080808080808080;
     const char* from = text.data();
     const char* const end = from + text.size();
-    for (std::uint64_t word = 0; end - from >= 8; from += 8, to += 8)
+    if (text.size() >= 4 && text.size() < 8)
     {
-        std::memcpy(&word, from, sizeof(word));
-        if (((word - ONES) & ~word & HIGH_BITS) != 0)
-            break; // A zero among them.
-        std::memcpy(to, &word, sizeof(word));
+        if (CopyTwoWords<std::uint32_t>(from, text.size(), to))
+            return to + text.size();
     }
+    else
+        for (; end - from >= 8; from += 8, to += 8)
+        {
+            const std::size_t rest = static_cast<std::size_t>(end - from);
+            if (rest < 16 && CopyTwoWords<std::uint64_t>(from, rest, to))
+                return to + rest;
+            std::uint64_t word = 0;
+            std::memcpy(&word, from, sizeof(word));
+            if (HasZeroByte(word))
+                break;
+            std::memcpy(to, &word, sizeof(word));
+        }
+    // Short texts, and those with a zero: byte by byte, from the word that holds it.
     for (; from != end && *from != '\0'; ++from)
         *to++ = *from;
     return to;

@@ -127,6 +127,20 @@ TEST_F(GridTest, ATextEndsAtItsFirstZeroWhereverThatStands)
     m_grid->AppendRow({"abcdefgh\0ij"s, "abcdefg\0hij"s, "0123456789abcdef\0"s, "\0x"s, "abcdefghijklmnopq"s});
     EXPECT_EQ(m_ui.Rows("grid").back(),
               (std::vector<std::string>{"abcdefgh", "abcdefg", "0123456789abcdef", "", "abcdefghijklmnopq"}));
+
+    // Every length that the copy treats apart, with no zero and with one at each place.
+    m_grid->InitGrid({"1", "2"});
+    const std::string letters = "abcdefghijklmnopqrstuvwxyz";
+    for (std::size_t length = 0; length <= letters.size(); ++length)
+        for (std::size_t zero = 0; zero <= length; ++zero)
+        {
+            std::string text = letters.substr(0, length);
+            if (zero < length)
+                text[zero] = '\0';
+            m_grid->AppendRow({text, "x"});
+            EXPECT_EQ(m_grid->GetItemText(m_grid->GetRowCount() - 1, 0), letters.substr(0, zero)) << length;
+            EXPECT_EQ(m_grid->GetItemText(m_grid->GetRowCount() - 1, 1), "x") << length;
+        }
 }
 
 TEST(Fields, ANumberThatDoesNotFitIsRefused)
