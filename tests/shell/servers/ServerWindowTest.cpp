@@ -38,6 +38,17 @@ protected:
         WaitForMessage(T_FA_ADMIN_CONNECT, 2);
     }
 
+    /// Reports a third group, whose name begins with `nameBytes` and whose record is zeros but for an abnormal state,
+    /// so that both of its rows show no address; gives whether they came.
+    bool ReportGroupWithoutAddresses(const std::string& nameBytes)
+    {
+        std::vector<std::uint8_t> report = Hex(("0C B0  01 00 00 00  " + nameBytes).c_str());
+        report.resize(6 + 84);
+        report[6 + 44] = SERVER_STATE_ABNORMAL;
+        m_sandbox.SendPayload("pre", report);
+        return WaitFor([this] { return m_ui.Rows("serverGrid").size() == 6; });
+    }
+
     bool WaitForLog(const std::string& text)
     {
         return WaitFor([&] { return m_ui.Text("logEdit").find(text) != std::string::npos; });
@@ -125,11 +136,7 @@ TEST_F(ServerWindowTest, ChangesTheLimitAndTheLock)
 TEST_F(ServerWindowTest, SendsAReportedNameZeroFilled)
 {
     OpenServers();
-    std::vector<std::uint8_t> report = Hex("0C B0  01 00 00 00  41 00 CC CC");
-    report.resize(6 + 84);
-    report[6 + 44] = SERVER_STATE_ABNORMAL;
-    m_sandbox.SendPayload("pre", report);
-    ASSERT_TRUE(WaitFor([this] { return m_ui.Rows("serverGrid").size() == 6; }));
+    ASSERT_TRUE(ReportGroupWithoutAddresses("41 00 CC CC"));
 
     Command(5, "Reload Influence Rate");
     EXPECT_EQ(WaitForMessage(T_PA_ADMIN_RELOAD_INFLUENCERATE),
@@ -231,12 +238,7 @@ TEST_F(ServerWindowTest, AStateChangeRaisesTheAlarmUntilARefreshAMinuteLater)
 TEST_F(ServerWindowTest, AStateChangeFindsItsRowByTheAddressShown)
 {
     OpenServers();
-    // A group that reports no addresses at all, so that both of its rows show "0.0.0.0, 0".
-    std::vector<std::uint8_t> report = Hex("0C B0  01 00 00 00  41 00");
-    report.resize(6 + 84);
-    report[6 + 44] = SERVER_STATE_ABNORMAL;
-    m_sandbox.SendPayload("pre", report);
-    ASSERT_TRUE(WaitFor([this] { return m_ui.Rows("serverGrid").size() == 6; }));
+    ASSERT_TRUE(ReportGroupWithoutAddresses("41 00"));
     EXPECT_THAT(m_ui.ColumnOf("serverGrid", 2), testing::Contains("0.0.0.0, 0").Times(2));
 
     const auto change = [](const char* ip) {
