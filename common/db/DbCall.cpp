@@ -7,6 +7,12 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
 namespace
 {
 
@@ -27,6 +33,90 @@ bool HasErrorRecord(SQLHSTMT statement)
 
 } // namespace
 
+std::optional<ReadAheadEnd> CReadAhead::ReadOn(void* statement, CDbColumns& columns, int& rowCount)
+{
+    std::mutex lock;
+    std::condition_variable changed;
+    std::size_t waiting = 0;
+    bool finished = false;
+    bool stopped = false;
+    std::exception_ptr failure;
+    ReadAheadEnd end;
+
+    // The reader hands each full batch over, and waits while the caller has as many as it may have to go. Whether the
+    // caller has stopped, it learns with each batch.
+    const auto read = [&] {
+        try
+        {
+            for (;;)
+            {
+                const SQLRETURN result = SQLFetch(statement);
+                if (result != SQL_SUCCESS)
+                {
+                    end.fetchResult = result;
+                    break;
+                }
+                if (const int column = columns.Store())
+                {
+                    end.column = column;
+                    break;
+                }
+                if (Keep() < BATCH_SIZE)
+                    continue;
+                std::unique_lock guard(lock);
+                changed.wait(guard, [&] { return waiting < MAX_BATCHES || stopped; });
+                if (stopped)
+                    break;
+                waiting += Hand();
+                changed.notify_all();
+            }
+        }
+        catch (...)
+        {
+            failure = std::current_exception();
+        }
+        const std::lock_guard guard(lock);
+        waiting += Hand();
+        finished = true;
+        changed.notify_all();
+    };
+
+    std::thread reader;
+    try
+    {
+        reader = std::thread(read);
+    }
+    catch (const std::system_error&)
+    {
+        return std::nullopt;
+    }
+    // If a visit throws, the reader stops before the record and the statement that it uses go away.
+    const auto stop = qScopeGuard([&] {
+        {
+            const std::lock_guard guard(lock);
+            stopped = true;
+        }
+        changed.notify_all();
+        reader.join();
+    });
+    for (;;)
+    {
+        {
+            std::unique_lock guard(lock);
+            changed.wait(guard, [&] { return waiting > 0 || finished; });
+            if (waiting == 0)
+                break;
+            Take();
+            --waiting;
+        }
+        changed.notify_all();
+        VisitTaken(rowCount);
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    return end;
+}
+
 CDbCall::CDbCall(CODBCStatement& db, const char* text, CDbParameters parameters, bool releaseOnError)
     : m_db(db), m_text(text), m_parameters(std::move(parameters)), m_releaseOnError(releaseOnError)
 {
@@ -44,7 +134,7 @@ bool CDbCall::Wrote() &&
     return std::move(*this).Succeeded();
 }
 
-DbResult CDbCall::Run(CDbColumns& columns, const std::function<bool()>& onRow)
+DbResult CDbCall::Run(CDbColumns& columns, const std::function<bool()>& onRow, CReadAhead* ahead)
 {
     const auto freeStatement = qScopeGuard([this] { m_db.FreeStatement(); });
     if (m_db.IsConnected() && !m_parameters.Bind(m_db.m_statement))
@@ -57,15 +147,15 @@ DbResult CDbCall::Run(CDbColumns& columns, const std::function<bool()>& onRow)
 
     int rowCount = 0;
     short returnCode = SQL_SUCCESS;
-    const std::string fault = ReadResults(columns, onRow, rowCount, returnCode);
+    const std::string fault = ReadResults(columns, onRow, ahead, rowCount, returnCode);
     if (fault.empty())
         return {DbStatus::Ok, rowCount};
     m_db.ReportFailure(Format("Query Fetch FAILED: %s (%s)\r\n", m_text, fault), m_releaseOnError);
     return {DbStatus::FetchFailed, rowCount, returnCode};
 }
 
-std::string CDbCall::ReadResults(CDbColumns& columns, const std::function<bool()>& onRow, int& rowCount,
-                                 short& returnCode) const
+std::string CDbCall::ReadResults(CDbColumns& columns, const std::function<bool()>& onRow, CReadAhead* ahead,
+                                 int& rowCount, short& returnCode) const
 {
     const SQLHSTMT statement = m_db.m_statement;
     const auto failed = [&](SQLRETURN result) {
@@ -85,7 +175,16 @@ std::string CDbCall::ReadResults(CDbColumns& columns, const std::function<bool()
                 return Format("%d columns in place of %d", columnCount, columns.Count());
             for (;;)
             {
-                const SQLRETURN result = returnCode = SQLFetch(statement);
+                std::optional<ReadAheadEnd> end;
+                if (ahead && rowCount >= READ_AHEAD_AFTER)
+                {
+                    end = ahead->ReadOn(statement, columns, rowCount);
+                    if (!end)
+                        ahead = nullptr; // No thread could be started, so the rest is read here.
+                }
+                if (end && end->column)
+                    return Format("column %d does not fit", end->column);
+                const SQLRETURN result = returnCode = end ? end->fetchResult : SQLFetch(statement);
                 if (failed(result))
                     return Format("after %d rows", rowCount);
                 if (result == SQL_NO_DATA)

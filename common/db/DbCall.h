@@ -4,6 +4,7 @@
 #include "common/db/DbParameters.h"
 #include "common/text/Format.h"
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -46,6 +47,95 @@ void BindItself(CDbColumns& bind, Record& record)
     bind(record);
 }
 
+/// What ended a reading ahead: a fetch that gave other than plain success, or a column that did not fit.
+struct ReadAheadEnd
+{
+    short fetchResult = 0; ///< An SQLRETURN, or 0 after a column that did not fit.
+    int column = 0;
+};
+
+/// Reads the rest of a long result on a thread of its own, so that fetching the rows and the caller's work on them
+/// overlap. That thread only fetches rows that simply succeed and stores their columns; the first fetch that gives
+/// anything else ends it, and the caller's thread handles that fetch as if it had made it itself. The rows reach the
+/// caller's thread in their order, in batches.
+class CReadAhead
+{
+public:
+    static constexpr std::size_t BATCH_SIZE = 512;
+    /// How far the reading thread may get ahead of the caller's.
+    static constexpr std::size_t MAX_BATCHES = 16;
+
+    /// Runs on the caller's thread until the reading has ended and every row read has been visited; `rowCount` counts
+    /// them. It gives what ended the reading, or nothing if no thread could be started, and then has read nothing.
+    std::optional<ReadAheadEnd> ReadOn(void* statement, CDbColumns& columns, int& rowCount);
+
+protected:
+    CReadAhead() = default;
+    ~CReadAhead() = default;
+
+    /// On the reading thread: the row just stored, into the batch being filled. Gives how many that has.
+    virtual std::size_t Keep() = 0;
+    /// Under the lock: the batch being filled, if it has any row, to the end of those waiting. Gives whether it had.
+    virtual bool Hand() = 0;
+    /// Under the lock: the first batch waiting, to be visited.
+    virtual void Take() = 0;
+    /// On the caller's thread, outside the lock: visits the batch taken, and empties it.
+    virtual void VisitTaken(int& rowCount) = 0;
+};
+
+template <class Record, class Visitor>
+class CRecordReadAhead final : public CReadAhead
+{
+public:
+    CRecordReadAhead(Record& record, Visitor& visit) : m_record(record), m_visit(visit) {}
+
+private:
+    std::size_t Keep() override
+    {
+        if (m_filling.empty())
+            m_filling.reserve(BATCH_SIZE);
+        m_filling.push_back({std::move(m_record)});
+        m_record = Record{};
+        return m_filling.size();
+    }
+
+    bool Hand() override
+    {
+        if (m_filling.empty())
+            return false;
+        m_waiting.push_back(std::exchange(m_filling, {}));
+        return true;
+    }
+
+    void Take() override
+    {
+        m_taken = std::move(m_waiting.front());
+        m_waiting.pop_front();
+    }
+
+    void VisitTaken(int& rowCount) override
+    {
+        for (Kept& kept : m_taken)
+        {
+            m_visit(kept.record);
+            ++rowCount;
+        }
+        m_taken.clear();
+    }
+
+    /// So that a bool is a bool, and not a bit of std::vector<bool>.
+    struct Kept
+    {
+        Record record;
+    };
+
+    Record& m_record;
+    Visitor& m_visit;
+    std::vector<Kept> m_filling;
+    std::deque<std::vector<Kept>> m_waiting;
+    std::vector<Kept> m_taken;
+};
+
 /// A procedure call that has not run yet. Each of its operations runs it, reads every result set to the end, and leaves
 /// the statement with no cursor and nothing bound.
 class [[nodiscard]] CDbCall
@@ -62,17 +152,28 @@ public:
     /// "no data", its answer to a call that touched no row, is a failure too.
     [[nodiscard]] bool Wrote() &&;
 
-    /// The cursor is open while `visit` runs: it must not show a box, nor call the same statement.
+    /// The cursor is open while `visit` runs: it must not show a box, nor call the same statement. `visit` runs on the
+    /// caller's thread. Past the first thousand rows of a result, the rows are fetched on a thread of their own while
+    /// it runs.
     template <class Record, class Visitor>
     DbResult ForEach(const Binder<Record>& binder, Visitor&& visit) &&
     {
-        return std::move(*this).ForEachWhile<Record>(binder, [&](Record& record) {
-            visit(record);
-            return true;
-        });
+        Record record{};
+        CDbColumns columns;
+        binder(columns, record);
+        CRecordReadAhead<Record, std::remove_reference_t<Visitor>> ahead(record, visit);
+        return Run(
+            columns,
+            [&] {
+                visit(record);
+                record = Record{};
+                return true;
+            },
+            &ahead);
     }
 
-    /// The same until `visit` gives false. The rest of the result is then cancelled, which is no failure.
+    /// The same until `visit` gives false. The rest of the result is then cancelled, which is no failure. Nothing is
+    /// read ahead, so no row is fetched past the one that stops it.
     template <class Record, class Visitor>
     DbResult ForEachWhile(const Binder<Record>& binder, Visitor&& visit) &&
     {
@@ -105,9 +206,12 @@ public:
     }
 
 private:
-    DbResult Run(CDbColumns& columns, const std::function<bool()>& onRow);
+    /// Rows that a result reads on the caller's thread before the rest may be read ahead.
+    static constexpr int READ_AHEAD_AFTER = 1000;
+
+    DbResult Run(CDbColumns& columns, const std::function<bool()>& onRow, CReadAhead* ahead = nullptr);
     /// Gives what went wrong, or nothing.
-    std::string ReadResults(CDbColumns& columns, const std::function<bool()>& onRow, int& rowCount,
+    std::string ReadResults(CDbColumns& columns, const std::function<bool()>& onRow, CReadAhead* ahead, int& rowCount,
                             short& returnCode) const;
 
     CODBCStatement& m_db;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <thread>
 
 namespace
 {
@@ -254,4 +255,126 @@ TEST_F(DbCallTest, ARepeatedNameFindsTheFirstAndAFractionOfASecondIsDropped)
     ASSERT_TRUE(CVornDBHelper::LoadEventMonster(events, m_db));
     ASSERT_THAT(events, SizeIs(2));
     EXPECT_EQ(events[1].StartTime, GameDateTime(2010, 4, 28, 15, 30, 59));
+}
+
+namespace
+{
+
+struct Monster
+{
+    std::int32_t kind = 0;
+    std::string name;
+    std::uint8_t grade = 0;
+    std::int32_t size = 0;
+};
+
+void BindMonster(CDbColumns& bind, Monster& monster)
+{
+    bind(monster.kind, monster.name, monster.grade, monster.size);
+}
+
+/// Long enough that most of it is read ahead, in many batches, with every seventh row NULL but for its number.
+constexpr int MONSTERS = 20'000;
+
+class LongResultTest : public DbCallTest
+{
+protected:
+    LongResultTest()
+    {
+        Sql(Format("DELETE FROM ti_Monster; WITH RECURSIVE up(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM up WHERE n < "
+                   "%d) INSERT INTO ti_Monster (MonsterUnitKind, MonsterName, Column3, Column4) SELECT n, iif(n %% 7 = "
+                   "0, NULL, 'Monster ' || n), iif(n %% 7 = 0, NULL, n %% 200), n FROM up",
+                   MONSTERS));
+    }
+
+    CDbCall Monsters() { return m_db.Call("{call dbo.vorn_PROCEDURE_080827_0062}"); }
+
+    static Monster Expected(int kind)
+    {
+        if (kind % 7 == 0)
+            return {kind, "", 0, kind};
+        return {kind, "Monster " + std::to_string(kind), static_cast<std::uint8_t>(kind % 200), kind};
+    }
+
+    /// The number of the first row that is not as stored, or 0.
+    static int FirstWrongRow(const std::vector<Monster>& monsters)
+    {
+        for (std::size_t i = 0; i < monsters.size(); ++i)
+        {
+            const Monster expected = Expected(static_cast<int>(i) + 1);
+            const Monster& got = monsters[i];
+            if (got.kind != expected.kind || got.name != expected.name || got.grade != expected.grade ||
+                got.size != expected.size)
+                return static_cast<int>(i) + 1;
+        }
+        return 0;
+    }
+};
+
+} // namespace
+
+TEST_F(LongResultTest, ArrivesWholeAndInOrderOnTheCallersThreadWithNothingCarriedOver)
+{
+    const std::thread::id caller = std::this_thread::get_id();
+    std::vector<Monster> monsters;
+    int elsewhere = 0;
+    const DbResult result = Monsters().ForEach<Monster>(BindMonster, [&](Monster& monster) {
+        elsewhere += std::this_thread::get_id() != caller;
+        monsters.push_back(std::move(monster));
+    });
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result.rowCount, MONSTERS);
+    EXPECT_EQ(elsewhere, 0);
+    ASSERT_THAT(monsters, SizeIs(MONSTERS));
+    EXPECT_EQ(FirstWrongRow(monsters), 0);
+
+    // The statement is left as a short result finds it.
+    EXPECT_EQ(Load("Aria").row.value().GuildName.View(), GameText("푸른하늘"));
+}
+
+TEST_F(LongResultTest, AFailureFarIntoItKeepsTheRowsBeforeIt)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void()> arrange;
+        int rowsKept;
+        const char* told;
+    };
+    const std::vector<Case> cases = {
+        {"the server fails", [&] { m_sandbox.GetJournal().Inject({.kind = Fault::FailAfterRows, .rows = 3000}); }, 3000,
+         "(after 3000 rows)"},
+        {"a number does not fit",
+         [&] { Sql("UPDATE ti_Monster SET Column4 = 1099511627776 WHERE MonsterUnitKind = 2500"); }, 2499,
+         "(column 4 does not fit)"},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        test.arrange();
+        const CDebugCapture debug;
+        const auto result = Monsters().Rows<Monster>(BindMonster);
+        EXPECT_EQ(result.status, DbStatus::FetchFailed);
+        EXPECT_EQ(result.rowCount, test.rowsKept);
+        ASSERT_THAT(result.rows, SizeIs(test.rowsKept));
+        EXPECT_EQ(FirstWrongRow(result.rows), 0);
+        EXPECT_THAT(debug.Text(), HasSubstr(test.told));
+    }
+}
+
+TEST_F(LongResultTest, AVisitThatThrowsStopsTheReadingAndLeavesTheStatementUsable)
+{
+    int visited = 0;
+    EXPECT_THROW((void)Monsters().ForEach<Monster>(BindMonster,
+                                                   [&](const Monster& /*monster*/) {
+                                                       if (++visited == 5000)
+                                                           throw std::runtime_error("full");
+                                                   }),
+                 std::runtime_error);
+    EXPECT_EQ(visited, 5000);
+
+    const auto again = Monsters().Rows<Monster>(BindMonster);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(FirstWrongRow(again.rows), 0);
+    EXPECT_THAT(again.rows, SizeIs(MONSTERS));
 }
