@@ -12,6 +12,15 @@ std::string_view CGridRow::Text(int column) const
     return m_texts.c_str() + start;
 }
 
+void CGridRow::Prefetch() const
+{
+    // Most rows' texts fit in two cache lines.
+    constexpr std::size_t LINE = 64;
+    __builtin_prefetch(m_texts.data());
+    if (m_texts.size() > LINE)
+        __builtin_prefetch(m_texts.data() + LINE);
+}
+
 void CGridRow::SetText(int column, std::string_view text)
 {
     const std::string copy(text.substr(0, text.find('\0'))); // It may be one of this row's own.
@@ -91,18 +100,28 @@ void CGridModel::Sort(int column, bool ascending, Compare compare)
         std::string text; // A copy: most are short, and then lie side by side.
         CGridRow* row;
     };
+    // Each row's texts lie apart from the others', so they are fetched some rows ahead of their reading.
+    constexpr std::size_t AHEAD = 8;
     std::vector<Key> keys;
     keys.reserve(m_rows.size());
-    for (CGridRow& row : m_rows)
-        keys.push_back({std::string(row.Text(column)), &row});
+    for (std::size_t row = 0; row < m_rows.size(); ++row)
+    {
+        if (row + AHEAD < m_rows.size())
+            m_rows[row + AHEAD].Prefetch();
+        keys.push_back({std::string(m_rows[row].Text(column)), &m_rows[row]});
+    }
     std::ranges::stable_sort(keys, [=](const Key& left, const Key& right) {
         return (ascending ? compare(left.text, right.text) : compare(right.text, left.text)) < 0;
     });
 
     std::vector<CGridRow> sorted;
     sorted.reserve(keys.size());
-    for (const Key& key : keys)
-        sorted.push_back(std::move(*key.row));
+    for (std::size_t at = 0; at < keys.size(); ++at)
+    {
+        if (at + AHEAD < keys.size())
+            __builtin_prefetch(keys[at + AHEAD].row);
+        sorted.push_back(std::move(*keys[at].row));
+    }
     m_rows = std::move(sorted);
     m_edited = true;
     Announce();

@@ -26,6 +26,8 @@ class CGridRow
 {
 public:
     std::string_view Text(int column) const;
+    /// Asks for the texts' memory to be brought near, ahead of a pass over many rows.
+    void Prefetch() const;
     void SetText(int column, std::string_view text);
     /// Replaces all texts at once: `write` fills at most `size` bytes, which are zeros, and gives how many it used.
     template <class Writer>
