@@ -182,9 +182,10 @@ std::string CDbCall::ReadResults(CDbColumns& columns, const std::function<bool()
                     if (!end)
                         ahead = nullptr; // No thread could be started, so the rest is read here.
                 }
+                // After a column that did not fit, the fetch of its row gave SQL_SUCCESS, which is what is reported.
+                const SQLRETURN result = returnCode = end ? end->fetchResult : SQLFetch(statement);
                 if (end && end->column)
                     return Format("column %d does not fit", end->column);
-                const SQLRETURN result = returnCode = end ? end->fetchResult : SQLFetch(statement);
                 if (failed(result))
                     return Format("after %d rows", rowCount);
                 if (result == SQL_NO_DATA)
