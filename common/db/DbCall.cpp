@@ -76,7 +76,15 @@ std::optional<ReadAheadEnd> CReadAhead::ReadOn(void* statement, CDbColumns& colu
             failure = std::current_exception();
         }
         const std::lock_guard guard(lock);
-        waiting += Hand();
+        try
+        {
+            waiting += Hand();
+        }
+        catch (...)
+        {
+            if (!failure)
+                failure = std::current_exception();
+        }
         finished = true;
         changed.notify_all();
     };

@@ -153,7 +153,7 @@ public:
     [[nodiscard]] bool Wrote() &&;
 
     /// The cursor is open while `visit` runs: it must not show a box, nor call the same statement. `visit` runs on the
-    /// caller's thread. Past the first thousand rows of a result, the rows are fetched on a thread of their own while
+    /// caller's thread. Past the first thousand rows of the call, the rows are fetched on a thread of their own while
     /// it runs.
     template <class Record, class Visitor>
     DbResult ForEach(const Binder<Record>& binder, Visitor&& visit) &&
