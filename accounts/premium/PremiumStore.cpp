@@ -25,16 +25,15 @@ bool InsertPremium(CODBCStatement& db, std::uint32_t accountNumber, const GameDa
 {
     return db
         .Call("{call dbo.vorn_PROCEDURE_080827_0015(?,?,?,?,?)}", accountNumber, NORMAL_PREMIUM_ITEM_NUM,
-              VarChar<30>(now.GetSQLDateTimeString()), VarChar<30>(now.GetSQLDateTimeString()),
-              VarChar<30>(expire.GetSQLDateTimeString()))
+              TimeAsText(now), TimeAsText(now), TimeAsText(expire))
         .Succeeded();
 }
 
 bool UpdatePremium(CODBCStatement& db, std::uint32_t accountNumber, const GameDateTime& now, const GameDateTime& expire)
 {
     return db
-        .Call("{call dbo.vorn_PROCEDURE_080827_0260(?,?,?,?)}", NORMAL_PREMIUM_ITEM_NUM,
-              VarChar<30>(now.GetSQLDateTimeString()), VarChar<30>(expire.GetSQLDateTimeString()), accountNumber)
+        .Call("{call dbo.vorn_PROCEDURE_080827_0260(?,?,?,?)}", NORMAL_PREMIUM_ITEM_NUM, TimeAsText(now),
+              TimeAsText(expire), accountNumber)
         .Succeeded();
 }
 

@@ -53,6 +53,12 @@ private:
     std::vector<std::uint8_t> m_bytes;
 };
 
+/// A time that the procedure takes as `varchar(30)` text, "yyyymmdd hh:mm:ss.fff", as many of them do.
+inline VarChar<30> TimeAsText(const GameDateTime& time)
+{
+    return time.GetSQLDateTimeString();
+}
+
 /// A time declared with that many digits of a second's fraction (column size 23). A bare GameDateTime has 3.
 template <int Digits>
 requires(Digits >= 0 && Digits <= 3) struct Timestamp

@@ -87,7 +87,7 @@ VarChar<20> AsParameter(const NameText& name)
 /// The time of a level ranker goes as text.
 VarChar<30> AsParameter(const GameDateTime& time)
 {
-    return time.GetSQLDateTimeString();
+    return TimeAsText(time);
 }
 
 bool Arrange(const RankingCalls& calls, CODBCStatement& db, std::int32_t serviceUid,

@@ -39,16 +39,15 @@ bool LoadSubConditions(CODBCStatement& db, SITEM_EVENT_INFO& event)
 
 auto FirstValues(const SITEM_EVENT_INFO& e)
 {
-    return std::tuple(e.ItemEventType, e.OnlyPCBang, e.InfluenceType, e.ItemNum, e.Count,
-                      VarChar<30>(e.StartTime.GetSQLDateTimeString()), VarChar<30>(e.EndTime.GetSQLDateTimeString()),
-                      e.MemberShip, e.ReqLevel, e.NewMember, e.UnitKind, e.Prefix, e.Suffix, e.UseLastGameEndDate,
-                      VarChar<30>(e.LastGameEndDate.GetSQLDateTimeString()));
+    return std::tuple(e.ItemEventType, e.OnlyPCBang, e.InfluenceType, e.ItemNum, e.Count, TimeAsText(e.StartTime),
+                      TimeAsText(e.EndTime), e.MemberShip, e.ReqLevel, e.NewMember, e.UnitKind, e.Prefix, e.Suffix,
+                      e.UseLastGameEndDate, TimeAsText(e.LastGameEndDate));
 }
 
 auto LastValues(const SITEM_EVENT_INFO& e)
 {
     return std::tuple(e.CheckWithCharacterUID, e.iLevelMin, e.iLevelMax, e.LoginCheckNumber, e.UseFixedPeriod,
-                      e.FixedPeriod_DAY, VarChar<30>(e.GiveItemAtTime.GetSQLDateTimeString()), e.ChannelingServerID);
+                      e.FixedPeriod_DAY, TimeAsText(e.GiveItemAtTime), e.ChannelingServerID);
 }
 
 } // namespace

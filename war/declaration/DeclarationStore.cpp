@@ -19,10 +19,7 @@ DbRow<SDECLARATION_OF_WAR_FORBID_TIME> LoadForbidTime(CODBCStatement& db)
 
 bool StoreStepStart(CODBCStatement& db, std::uint8_t step, const GameDateTime& start)
 {
-    return db
-        .Call("{call dbo.vorn_UpdateStepDeclarationOfWarByAdminTool(?,?)}", step,
-              VarChar<30>(start.GetSQLDateTimeString()))
-        .Succeeded();
+    return db.Call("{call dbo.vorn_UpdateStepDeclarationOfWarByAdminTool(?,?)}", step, TimeAsText(start)).Succeeded();
 }
 
 bool StoreSelectCount(CODBCStatement& db, std::uint8_t influence, std::uint8_t step, std::uint8_t count)
@@ -34,8 +31,7 @@ bool StoreSelectCount(CODBCStatement& db, std::uint8_t influence, std::uint8_t s
 bool StoreMothershipWarStart(CODBCStatement& db, std::uint8_t influence, std::uint8_t step, const GameDateTime& start)
 {
     return db
-        .Call("{call dbo.vorn_UpdateMSWarStartDeclarationOfWarByAdminTool(?,?,?)}", influence, step,
-              VarChar<30>(start.GetSQLDateTimeString()))
+        .Call("{call dbo.vorn_UpdateMSWarStartDeclarationOfWarByAdminTool(?,?,?)}", influence, step, TimeAsText(start))
         .Succeeded();
 }
 
@@ -43,7 +39,6 @@ bool StoreForbidTime(CODBCStatement& db, const SDECLARATION_OF_WAR_FORBID_TIME& 
 {
     return db
         .Call("{call dbo.vorn_UpdateForbidTimeDeclarationOfWarByAdminTool(?,?,?)}",
-              static_cast<std::uint8_t>(forbid.DayOfWeek), VarChar<30>(forbid.ForbidStart.GetSQLDateTimeString()),
-              VarChar<30>(forbid.ForbidEnd.GetSQLDateTimeString()))
+              static_cast<std::uint8_t>(forbid.DayOfWeek), TimeAsText(forbid.ForbidStart), TimeAsText(forbid.ForbidEnd))
         .Succeeded();
 }

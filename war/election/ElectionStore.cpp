@@ -10,11 +10,9 @@ DbRow<SPOLL_DATE> LoadSchedule(CODBCStatement& db)
 bool StoreSchedule(CODBCStatement& db, const SPOLL_DATE& schedule)
 {
     return db
-        .Call(
-            "{call dbo.vorn_UpdatePollDate(?,?,?,?,?)}", VarChar<30>(schedule.ApplicationStart.GetSQLDateTimeString()),
-            VarChar<30>(schedule.ApplicationEnd.GetSQLDateTimeString()),
-            VarChar<30>(schedule.VoteStart.GetSQLDateTimeString()),
-            VarChar<30>(schedule.VoteEnd.GetSQLDateTimeString()), VarChar<30>(schedule.Election.GetSQLDateTimeString()))
+        .Call("{call dbo.vorn_UpdatePollDate(?,?,?,?,?)}", TimeAsText(schedule.ApplicationStart),
+              TimeAsText(schedule.ApplicationEnd), TimeAsText(schedule.VoteStart), TimeAsText(schedule.VoteEnd),
+              TimeAsText(schedule.Election))
         .Succeeded();
 }
 

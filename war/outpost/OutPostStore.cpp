@@ -12,9 +12,8 @@ DbRows<OutPostInfoRecord> LoadOutPosts(CODBCStatement& db)
 bool StoreOutPost(CODBCStatement& db, const OutPostInfoRecord& outpost)
 {
     return db
-        .Call("{call dbo.vorn_PROCEDURE_080827_0269(?,?,?,?,?,?,?,?,?)}",
-              VarChar<30>(outpost.NextWarTime.GetSQLDateTimeString()), outpost.NextWarTimeFlag, outpost.Influence,
-              outpost.GuildUID, outpost.OutPostMapIndex, outpost.CityMapIndex, outpost.Influence, outpost.GuildUID,
-              outpost.CityMapIndex)
+        .Call("{call dbo.vorn_PROCEDURE_080827_0269(?,?,?,?,?,?,?,?,?)}", TimeAsText(outpost.NextWarTime),
+              outpost.NextWarTimeFlag, outpost.Influence, outpost.GuildUID, outpost.OutPostMapIndex,
+              outpost.CityMapIndex, outpost.Influence, outpost.GuildUID, outpost.CityMapIndex)
         .Succeeded();
 }

@@ -37,6 +37,6 @@ bool StoreSummon(CODBCStatement& db, const SSTRATEGYPOINT_SUMMON_INFO& summon)
 {
     return db
         .Call("{call dbo.vorn_UpdateRenewalStrategyPointSummonInfo(?,?,?,?)}", summon.MapIndex, summon.SummonFlag,
-              VarChar<30>(summon.SummonTime.GetSQLDateTimeString()), summon.SummonState)
+              TimeAsText(summon.SummonTime), summon.SummonState)
         .Succeeded();
 }
