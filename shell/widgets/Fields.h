@@ -33,10 +33,6 @@ QLabel* Label(const QString& name, const UiText& text = {});
 void EnableAll(std::initializer_list<QWidget*> widgets, bool enabled);
 /// Also greys the field, and takes it out of the tab order; or makes it white and editable again.
 void SetReadOnly(QLineEdit* field, bool readOnly);
-inline void MakeReadOnly(QLineEdit* field)
-{
-    SetReadOnly(field, true);
-}
 
 /// Refuses the field, and gives nothing, if the game's code page cannot hold the text.
 std::optional<std::string> EncodeOrRefuse(QWidget* field, const QString& text);

@@ -10,8 +10,8 @@ CDeclarationOfWar::CDeclarationOfWar(CODBCStatement& db, const IToolContext& con
         m_forbidDay->Add(day, m_forbidDay->count());
     for (CDateTimeField* field : {m_stepStart, m_mothershipStart, m_forbidStart, m_forbidEnd})
         field->SetValue(m_context.Now());
-    MakeReadOnly(m_step);
-    MakeReadOnly(m_influence);
+    SetReadOnly(m_step, true);
+    SetReadOnly(m_influence, true);
 
     Column{
         Share(1, m_grid),

@@ -5,8 +5,8 @@
 
 CDVOutPostDlg::CDVOutPostDlg(IToolContext& context, QWidget* owner) : CToolWindow("OutPost", context, owner)
 {
-    MakeReadOnly(m_map);
-    MakeReadOnly(m_cityMap);
+    SetReadOnly(m_map, true);
+    SetReadOnly(m_cityMap, true);
     m_getTime->setEnabled(false);
     m_getTime->SetValue(Context().Now());
     m_nextWarTime->SetValue(Context().Now());
