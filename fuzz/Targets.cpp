@@ -14,7 +14,6 @@
 #include "war/guild/GuildMark.h"
 
 #include <numeric>
-#include <sstream>
 
 namespace
 {
@@ -87,9 +86,9 @@ void FuzzGuildMark(std::string_view input)
 void FuzzLocalization(std::string_view input)
 {
     const auto file = static_cast<CLocalization::File>(TakeChoice(input, CLocalization::FileCount));
-    std::istringstream text{std::string(input)};
     CLocalization::Table table;
-    Require(!CLocalization::ReadTable(file, text, 1, table) || !table.empty(), "A file that was read gave rows.");
+    Require(!CLocalization::ReadTable(file, input, 1, table).empty() || !table.empty(),
+            "A file that was read gave rows.");
 }
 
 void FuzzDeployment(std::string_view input)

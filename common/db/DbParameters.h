@@ -24,6 +24,7 @@ template <std::size_t N>
 class VarChar
 {
 public:
+    VarChar() = default; ///< Stands for NULL in an empty std::optional.
     VarChar(std::string text) : m_text(std::move(text)) {}
     VarChar(std::string_view text) : m_text(text) {}
     VarChar(const char* text) : m_text(text) {}

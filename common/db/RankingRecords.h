@@ -3,6 +3,7 @@
 #include "common/text/FixedText.h"
 #include "common/util/GameDateTime.h"
 
+#include <optional>
 #include <vector>
 
 /// One installation of the game, as the world ranking knows it.
@@ -44,7 +45,7 @@ struct RankerRecord
 struct LevelRankerRecord : RankerRecord
 {
     double Column10 = 0;
-    GameDateTime Column11;
+    std::optional<GameDateTime> Column11; ///< A database may hold none.
 };
 
 struct FameRankerRecord : RankerRecord

@@ -84,10 +84,13 @@ VarChar<20> AsParameter(const NameText& name)
     return name;
 }
 
-/// The time of a level ranker goes as text.
-VarChar<30> AsParameter(const GameDateTime& time)
+/// The time of a level ranker goes as text, and one that the database did not have as NULL: a server refuses the text
+/// of an empty time, and the copy, whose old rows are already gone, would stop at that ranker.
+std::optional<VarChar<30>> AsParameter(const std::optional<GameDateTime>& time)
 {
-    return TimeAsText(time);
+    if (!time)
+        return std::nullopt;
+    return TimeAsText(*time);
 }
 
 bool Arrange(const RankingCalls& calls, CODBCStatement& db, std::int32_t serviceUid,

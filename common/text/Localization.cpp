@@ -1,13 +1,13 @@
 #include "common/text/Localization.h"
 
+#include "common/text/Format.h"
 #include "common/util/DebugOut.h"
+#include "common/util/Platform.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <algorithm>
-#include <cerrno>
-#include <fstream>
 #include <vector>
 
 namespace
@@ -135,18 +135,21 @@ void ReportRepeatedKey(const FileLayout& layout, const CLocalization::Key& key, 
 
 } // namespace
 
-bool CLocalization::ReadTable(File file, std::istream& input, int languageType, Table& table)
+std::string CLocalization::ReadTable(File file, std::string_view text, int languageType, Table& table)
 {
     const FileLayout& layout = LayoutOf(file);
     bool keysAreUnique = true;
-    for (std::string text; std::getline(input, text);)
+    while (!text.empty())
     {
-        if (text.ends_with('\r'))
-            text.pop_back();
-        if (text.size() > MAX_LINE_BYTES)
-            return false;
+        // Looked for no further than a line may reach, so that a file without line ends is refused at once.
+        const std::size_t end = text.substr(0, MAX_LINE_BYTES + 2).find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? line.size() : end + 1);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (line.size() > MAX_LINE_BYTES)
+            return Format("A line is longer than %d bytes", MAX_LINE_BYTES);
 
-        std::string_view line = text;
         const std::string_view language = TakeColumn(line);
         if (language.empty() || language[0] == '#' || language[0] == '$' || LeadingInteger(language) != languageType)
             continue;
@@ -154,14 +157,18 @@ bool CLocalization::ReadTable(File file, std::istream& input, int languageType, 
         Key key{};
         Texts texts;
         if (!ReadRow(layout, line, key, texts))
-            return false;
+            return "A row lacks a column, or its key is 0";
         if (!table.try_emplace(key, texts).second)
         {
             ReportRepeatedKey(layout, key, texts[0]);
             keysAreUnique = false;
         }
     }
-    return !input.bad() && keysAreUnique && !table.empty();
+    if (!keysAreUnique)
+        return "A key is given twice";
+    if (table.empty())
+        return Format("No row is of language type %d", languageType);
+    return {};
 }
 
 bool CLocalization::LoadConfiguration(const QString& folder, int languageType)
@@ -169,6 +176,7 @@ bool CLocalization::LoadConfiguration(const QString& folder, int languageType)
     if (languageType < 0 || languageType > MAX_LANGUAGE_TYPE)
         return false;
 
+    m_failure.clear();
     m_languageType = 0;
     m_tables = {};
     m_singleKeys = {};
@@ -176,15 +184,21 @@ bool CLocalization::LoadConfiguration(const QString& folder, int languageType)
     {
         const auto file = static_cast<File>(index);
         const std::string path = QFile::encodeName(QDir(folder).filePath(LayoutOf(file).name)).toStdString();
-        std::ifstream input(path, std::ios::binary);
-        if (!input)
+        const platform::FileContents contents = platform::ReadRegularFile(path, MAX_FILE_BYTES);
+        if (!contents)
         {
-            const int error = errno;
-            DebugOutPrintf("[Error] LoadConfiguration open() error, LastError[%d] ConfigFileName[%s]\r\n", error, path);
+            DebugOutPrintf("[Error] LoadConfiguration open() error, LastError[%d] ConfigFileName[%s]\r\n",
+                           contents.error, path);
+            m_failure =
+                QFile::decodeName(path.c_str()) + ": " + QString::fromStdString(contents.Problem(MAX_FILE_BYTES));
             return false;
         }
-        if (!ReadTable(file, input, languageType, m_tables[file]))
+        const std::string_view text(reinterpret_cast<const char*>(contents.bytes.data()), contents.bytes.size());
+        if (const std::string problem = ReadTable(file, text, languageType, m_tables[file]); !problem.empty())
+        {
+            m_failure = QFile::decodeName(path.c_str()) + ": " + QString::fromStdString(problem);
             return false;
+        }
         for (const auto& [key, texts] : m_tables[file])
             if (key[1] == 0 && key[2] == 0)
                 m_singleKeys[file].emplace_back(key[0], &texts);

@@ -6,9 +6,9 @@
 
 #include <array>
 #include <cstdint>
-#include <iosfwd>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -41,20 +41,28 @@ public:
     CLocalization(const CLocalization&) = delete; // Its index points into its own tables.
     CLocalization& operator=(const CLocalization&) = delete;
 
+    /// A file holds the texts of up to sixteen languages, each in lines of at most 1023 bytes; tens of thousands of
+    /// items take a few megabytes for each language.
+    static constexpr std::size_t MAX_FILE_BYTES = 64 << 20;
+
     /// Language type 0 is the database's own: nothing is loaded. After a failure the object acts as that type.
     bool LoadConfiguration(const QString& folder, int languageType);
+    /// The file at which the last load stopped, and why. Empty after a load that did not stop at a file.
+    const QString& Failure() const { return m_failure; }
 
     bool ItemLocalization(std::int32_t itemNum, FixedText<40>& name, FixedText<300>* description) const;
     bool MonsterLocalization(std::int32_t unitKind, FixedText<40>& name) const;
     bool RareItemInfoLocalization(std::int32_t rareCode, FixedText<30>& name) const;
 
-    /// Adds one file's rows of the language to the table. False if the file is faulty or the table stays empty.
-    static bool ReadTable(File file, std::istream& input, int languageType, Table& table);
+    /// Adds one file's rows of the language to the table. Empty if they were all taken; otherwise why the file is
+    /// faulty, or that the table stays empty.
+    static std::string ReadTable(File file, std::string_view text, int languageType, Table& table);
 
 private:
     const Texts* Find(File file, std::int32_t key) const;
 
     int m_languageType = 0;
+    QString m_failure;
     std::array<Table, FileCount> m_tables;
     /// The rows of each table that have one key, in order of it: windows look up tens of thousands at a time, and a
     /// search here stays within a few cache lines where the tree's does not.

@@ -1,6 +1,7 @@
 #include "common/util/Deployment.h"
 
 #include "common/text/Format.h"
+#include "common/util/Platform.h"
 #include "common/util/Scramble.h"
 
 #include <QFile>
@@ -195,10 +196,11 @@ Deployment Unusable(const QString& path, const QString& problem)
 
 Deployment LoadDeployment(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Unusable(path, file.errorString());
-    return ParseDeployment(file.readAll().toStdString(), path);
+    const platform::FileContents file =
+        platform::ReadRegularFile(QFile::encodeName(path).toStdString(), MAX_DEPLOYMENT_BYTES);
+    if (!file)
+        return Unusable(path, QString::fromStdString(file.Problem(MAX_DEPLOYMENT_BYTES)));
+    return ParseDeployment({reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()}, path);
 }
 
 Deployment ParseDeployment(std::string_view text, const QString& path)

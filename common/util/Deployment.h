@@ -37,5 +37,8 @@ struct Deployment
     DatabaseAddress worldRanking{.server = "127.0.0.1", .name = "vorn2_db_WorldRanking"};
 };
 
+/// A real file holds a few kilobytes; even a hundred server groups stay well below this.
+inline constexpr std::size_t MAX_DEPLOYMENT_BYTES = 1 << 20;
+
 Deployment LoadDeployment(const QString& path);
 Deployment ParseDeployment(std::string_view text, const QString& path);

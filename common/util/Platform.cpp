@@ -8,9 +8,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <system_error>
 
 namespace platform
 {
@@ -57,35 +59,72 @@ std::tm LocalTime(std::time_t time)
     return local;
 }
 
-std::optional<std::vector<std::uint8_t>> ReadRegularFile(const std::string& path, std::size_t maxBytes)
+std::string FileContents::Problem(std::size_t maxBytes) const
 {
-    const auto isRegular = [](const struct stat& info) { return S_ISREG(info.st_mode); };
-    struct stat info = {};
+    switch (fault)
+    {
+    case None: return {};
+    case Unreadable: return std::generic_category().message(error);
+    case NotRegular: return "Not a regular file";
+    case TooLarge: return "Longer than " + std::to_string(maxBytes) + " bytes";
+    }
+    return {};
+}
+
+FileContents ReadRegularFile(const std::string& path, std::size_t maxBytes)
+{
+    const auto refused = [](FileContents::Fault fault, int error) { return FileContents{{}, fault, error}; };
+    const auto check = [&](const struct stat& info) -> std::optional<FileContents> {
+        if (S_ISDIR(info.st_mode))
+            return refused(FileContents::NotRegular, EISDIR);
+        if (!S_ISREG(info.st_mode))
+            return refused(FileContents::NotRegular, EINVAL);
+        if (static_cast<std::uintmax_t>(info.st_size) > maxBytes)
+            return refused(FileContents::TooLarge, EFBIG);
+        return std::nullopt;
+    };
+
     // Looked at before it is opened, so that no device is opened at all; and again once it is open, without waiting,
     // in case another file has taken its place in between.
-    if (::stat(path.c_str(), &info) != 0 || !isRegular(info))
-        return std::nullopt;
+    struct stat info = {};
+    if (::stat(path.c_str(), &info) != 0)
+        return refused(FileContents::Unreadable, errno);
+    if (auto fault = check(info))
+        return *fault;
     const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (file < 0)
-        return std::nullopt;
-    bool readable = ::fstat(file, &info) == 0 && isRegular(info);
-    std::vector<std::uint8_t> bytes(readable ? maxBytes : 0);
+        return refused(FileContents::Unreadable, errno);
+    std::optional<FileContents> fault =
+        ::fstat(file, &info) != 0 ? refused(FileContents::Unreadable, errno) : check(info);
+
+    // One byte more than the bound is asked for, so that a file that has grown since is seen to be too long.
+    FileContents contents;
+    std::vector<std::uint8_t>& bytes = contents.bytes;
+    bytes.resize(fault ? 0 : std::min(static_cast<std::size_t>(info.st_size), maxBytes) + 1);
     std::size_t size = 0;
-    while (readable && size < maxBytes)
+    while (!fault)
     {
-        const ssize_t read = ::read(file, bytes.data() + size, maxBytes - size);
+        if (size == bytes.size())
+        {
+            if (size > maxBytes)
+                fault = refused(FileContents::TooLarge, EFBIG);
+            else
+                bytes.resize(std::min(2 * size, maxBytes + 1));
+            continue;
+        }
+        const ssize_t read = ::read(file, bytes.data() + size, bytes.size() - size);
         if (read == 0)
             break;
         if (read > 0)
             size += static_cast<std::size_t>(read);
         else if (errno != EINTR)
-            readable = false;
+            fault = refused(FileContents::Unreadable, errno);
     }
     ::close(file);
-    if (!readable)
-        return std::nullopt;
+    if (fault)
+        return *fault;
     bytes.resize(size);
-    return bytes;
+    return contents;
 }
 
 std::function<void()> CatchTermination()

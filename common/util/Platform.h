@@ -16,9 +16,30 @@ namespace platform
 std::uint64_t TickCount();
 std::tm LocalTime(std::time_t time);
 
-/// At most `maxBytes` of a regular file. Nothing for a file that cannot be read, or that is no regular file: a FIFO, a
-/// device or a folder could keep the read waiting until some other program writes to it.
-std::optional<std::vector<std::uint8_t>> ReadRegularFile(const std::string& path, std::size_t maxBytes);
+/// What ReadRegularFile found.
+struct FileContents
+{
+    enum Fault
+    {
+        None,
+        Unreadable, ///< Missing, forbidden, or failed while it was read: `error` says which.
+        NotRegular, ///< A FIFO, a device or a folder, which could keep the read waiting, or never end it.
+        TooLarge,   ///< Longer than the reader was allowed to read.
+    };
+
+    std::vector<std::uint8_t> bytes; ///< Empty unless the whole file was read.
+    Fault fault = None;
+    int error = 0; ///< The system's error number that stands nearest to the fault.
+
+    explicit operator bool() const { return fault == None; }
+    /// Why the file was not read, as a sentence without its full stop. Empty when it was read.
+    std::string Problem(std::size_t maxBytes) const;
+};
+
+/// A regular file whole, provided that it has no more than `maxBytes`. Every file that the client opens to read comes
+/// through here, each kind with a bound that no real file of that kind comes near: a file that is no regular file, such
+/// as a FIFO or /dev/zero, could hold the reader until another program wrote to it, or give bytes until memory ran out.
+FileContents ReadRegularFile(const std::string& path, std::size_t maxBytes);
 
 /// Keeps the signals that ask a process to end from this thread and from those it starts, and gives the function
 /// that waits for one.

@@ -60,7 +60,9 @@ bool CVornAdminToolDlg::OnInitDialog()
     // After a failure the tables act as type 0, and so does the profile from the next Connect on.
     if (!m_Localization.LoadConfiguration(m_profile.m_strLocalizationDirectory, language))
     {
-        Tell(this, "Load Localization files fail !!\n\n Reset Localization files directory path.");
+        const QString file = m_Localization.Failure();
+        Tell(this, "Load Localization files fail !!\n\n Reset Localization files directory path." +
+                       (file.isEmpty() ? "" : "\n\n" + file + "."));
         language = 0;
     }
 

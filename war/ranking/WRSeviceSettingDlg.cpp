@@ -9,11 +9,10 @@
 namespace
 {
 
-/// Reads at most one byte more than a symbol may have. Nothing if the file cannot be read, or is no regular file: the
-/// path can be typed, and a FIFO would hold the whole program until someone wrote to it.
-std::optional<std::vector<std::uint8_t>> ReadSymbolFile(const QString& path)
+/// The path can be typed, and a FIFO would hold the whole program until someone wrote to it.
+platform::FileContents ReadSymbolFile(const QString& path)
 {
-    return platform::ReadRegularFile(QFile::encodeName(path).toStdString(), SWRK_SERVICE_INFO::MAX_SYMBOL_SIZE + 1);
+    return platform::ReadRegularFile(QFile::encodeName(path).toStdString(), SWRK_SERVICE_INFO::MAX_SYMBOL_SIZE);
 }
 
 // In these two, `what` names the field to the operator.
@@ -97,11 +96,11 @@ void CWRSeviceSettingDlg::OnBnClickedBrowse()
         AskFileToOpen(this, "Find Service Symbole Image", {"Image Files (*.bmp *.jpg)", "All Files (*)"});
     if (!path)
         return;
-    const std::optional<std::vector<std::uint8_t>> symbol = ReadSymbolFile(*path);
+    const platform::FileContents symbol = ReadSymbolFile(*path);
+    if (symbol.fault == platform::FileContents::TooLarge)
+        return Tell(this, "File size is too big !!(less then 2KBytes)");
     if (!symbol)
         return Tell(this, "Invalid file path !!");
-    if (std::ssize(*symbol) > SWRK_SERVICE_INFO::MAX_SYMBOL_SIZE)
-        return Tell(this, "File size is too big !!(less then 2KBytes)");
     m_symbolPath->setText(*path);
 }
 
@@ -176,12 +175,12 @@ bool CWRSeviceSettingDlg::ReadSymbol(SWRK_SERVICE_INFO& service)
 {
     if (m_symbolPath->text().isEmpty())
         return true;
-    const std::optional<std::vector<std::uint8_t>> symbol = ReadSymbolFile(m_symbolPath->text());
+    platform::FileContents symbol = ReadSymbolFile(m_symbolPath->text());
+    if (symbol.fault == platform::FileContents::TooLarge)
+        return Refuse(m_symbolPath, "Image file size is too big !!");
     if (!symbol)
         return Refuse(m_symbolPath, "Invalid image file path !!");
-    if (std::ssize(*symbol) > SWRK_SERVICE_INFO::MAX_SYMBOL_SIZE)
-        return Refuse(m_symbolPath, "Image file size is too big !!");
-    service.SymbolImage = *symbol;
-    service.SymbolImageSize = static_cast<std::int32_t>(symbol->size());
+    service.SymbolImageSize = static_cast<std::int32_t>(symbol.bytes.size());
+    service.SymbolImage = std::move(symbol.bytes);
     return true;
 }

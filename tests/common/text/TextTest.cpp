@@ -5,7 +5,10 @@
 #include "common/text/ProtocolNames.h"
 #include "tests/support/Basics.h"
 
-#include <sstream>
+#include <QDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 TEST(CodePage, RefusesWhatItCannotHoldAndSplitsNoCharacter)
 {
@@ -56,9 +59,37 @@ TEST(Localization, ReadsItsLanguageAndFailsOnAFaultyFile)
     };
     for (const auto& [text, good] : files)
     {
-        std::istringstream file(text);
         CLocalization::Table table;
-        EXPECT_EQ(CLocalization::ReadTable(CLocalization::Item, file, 1, table), good) << text;
+        EXPECT_EQ(CLocalization::ReadTable(CLocalization::Item, text, 1, table).empty(), good) << text;
         EXPECT_TRUE(!good || table.at({7, 0, 0})[0] == "Sword");
+    }
+}
+
+TEST(Localization, RefusesAtOnceAFileThatCouldHoldTheLoad)
+{
+    const CScratchFolder folder;
+    const auto fill = [](const char* path, std::int64_t size) {
+        WriteFile(path, "");
+        return ::truncate(path, size) == 0; // Sparse, and without a line end.
+    };
+    const std::vector<std::pair<std::function<bool(const char*)>, std::string>> files{
+        {[](const char* path) { return ::mkfifo(path, 0600) == 0; }, "Not a regular file"},
+        {[](const char* path) { return ::symlink("/dev/zero", path) == 0; }, "Not a regular file"},
+        {[](const char* path) { return QDir().mkdir(path); }, "Not a regular file"},
+        {[&](const char* path) { return fill(path, CLocalization::MAX_FILE_BYTES + 1); },
+         Format("Longer than %d bytes", CLocalization::MAX_FILE_BYTES)},
+        {[&](const char* path) { return fill(path, CLocalization::MAX_FILE_BYTES); },
+         "A line is longer than 1023 bytes"},
+        {[](const char*) { return true; }, "No such file or directory"},
+    };
+    ASSERT_TRUE(QDir().mkdir("texts"));
+    for (const auto& [make, problem] : files)
+    {
+        ASSERT_TRUE(QDir("texts").removeRecursively() && QDir().mkdir("texts"));
+        WriteFile("texts/ti_BuildingNPC.cfg", "1\t1\tGuard\tHello\n");
+        ASSERT_TRUE(make("texts/ti_Item.cfg")) << problem;
+        CLocalization localization;
+        EXPECT_FALSE(localization.LoadConfiguration("texts", 1)) << problem;
+        EXPECT_EQ(localization.Failure().toStdString(), "texts/ti_Item.cfg: " + problem);
     }
 }

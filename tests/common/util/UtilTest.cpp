@@ -1,5 +1,7 @@
+#include "common/text/Format.h"
 #include "common/util/Deployment.h"
 #include "common/util/MD5.h"
+#include "common/util/Platform.h"
 #include "common/util/Scramble.h"
 #include "common/util/SystemLogManager.h"
 #include "common/util/TickManager.h"
@@ -7,6 +9,9 @@
 #include "tests/support/Basics.h"
 
 #include <QDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <set>
 
@@ -178,13 +183,20 @@ TEST(ResultFile, AFolderThatCannotBeWrittenIsReported)
     EXPECT_THAT(errors, SizeIs(1));
 }
 
+namespace
+{
+
+const std::string GOOD_DEPLOYMENT =
+    "[Protocol]\nXorTable=" + std::string(256, '7') +
+    "\nSequenceMultiplier=3\nSequenceIncrement=5\nSequenceModulus=251\n[Odbc]\nDriver=SQL Server\n"
+    "[ServerList]\nKey=    \x01\n[ServerGroupA]\nName=하나\nPreServerAddress=6061\nDatabaseAddress=62\n"
+    "DatabasePort=1433\nDatabaseName=db\nDatabaseLogin=63\nDatabasePassword=64\n";
+
+} // namespace
+
 TEST(Deployment, NamesTheFileAndTheKeyThatIsWrong)
 {
-    const std::string good =
-        "[Protocol]\nXorTable=" + std::string(256, '7') +
-        "\nSequenceMultiplier=3\nSequenceIncrement=5\nSequenceModulus=251\n[Odbc]\nDriver=SQL Server\n"
-        "[ServerList]\nKey=    \x01\n[ServerGroupA]\nName=하나\nPreServerAddress=6061\nDatabaseAddress=62\n"
-        "DatabasePort=1433\nDatabaseName=db\nDatabaseLogin=63\nDatabasePassword=64\n";
+    const std::string& good = GOOD_DEPLOYMENT;
     const Deployment read = ParseDeployment(good, "site.ini");
     ASSERT_EQ(read.error.toStdString(), "");
     EXPECT_EQ(read.serverGroups.at(0).name, GameText("하나"));
@@ -202,6 +214,63 @@ TEST(Deployment, NamesTheFileAndTheKeyThatIsWrong)
         EXPECT_THAT(broken.error.toStdString(), testing::AllOf(HasSubstr("site.ini"), HasSubstr(named)));
         EXPECT_THAT(broken.serverGroups, IsEmpty());
     }
+}
+
+TEST(Deployment, TakesOnlyARegularFileThatNoRealOneWouldOutgrow)
+{
+    const CScratchFolder folder;
+    const std::string good = GOOD_DEPLOYMENT + ";"; // A comment without a line end fills it to the bound.
+    WriteFile("bound.ini", good + std::string(MAX_DEPLOYMENT_BYTES - good.size(), 'x'));
+    WriteFile("over.ini", good + std::string(MAX_DEPLOYMENT_BYTES - good.size() + 1, 'x'));
+    ASSERT_EQ(::mkfifo("fifo.ini", 0600), 0);
+    ASSERT_EQ(::symlink("/dev/zero", "zero.ini"), 0);
+
+    const Deployment bound = LoadDeployment("bound.ini");
+    EXPECT_EQ(bound.error.toStdString(), "");
+    EXPECT_THAT(bound.serverGroups, SizeIs(1));
+    const std::vector<std::pair<const char*, const char*>> refused{
+        {"over.ini", "Longer than 1048576 bytes"},
+        {"fifo.ini", "Not a regular file"},
+        {"zero.ini", "Not a regular file"},
+        {"/dev/zero", "Not a regular file"},
+    };
+    for (const auto& [path, problem] : refused)
+        EXPECT_EQ(LoadDeployment(path).error.toStdString(),
+                  Format("Cannot use the deployment file %s:\n%s.", path, problem));
+}
+
+TEST(ReadRegularFile, TakesOnlyARegularFileWithinItsBound)
+{
+    using enum platform::FileContents::Fault;
+    const CScratchFolder folder;
+    for (const int size : {0, 99, 100, 101})
+        WriteFile(QString::number(size), std::string(static_cast<std::size_t>(size), 'x'));
+    ASSERT_EQ(::mkfifo("fifo", 0600), 0);
+    ASSERT_EQ(::symlink("/dev/zero", "zero"), 0);
+    ASSERT_TRUE(QDir().mkdir("folder"));
+    WriteFile("huge", "");
+    ASSERT_EQ(::truncate("huge", std::int64_t{1} << 40), 0); // Sparse: were it read, this test would not end.
+
+    const std::vector<std::tuple<const char*, platform::FileContents::Fault, std::size_t>> files{
+        {"0", None, 0},
+        {"99", None, 99},
+        {"100", None, 100},
+        {"101", TooLarge, 0},
+        {"huge", TooLarge, 0},
+        {"fifo", NotRegular, 0},
+        {"zero", NotRegular, 0},
+        {"folder", NotRegular, 0},
+        {"/dev/zero", NotRegular, 0},
+        {"missing", Unreadable, 0},
+    };
+    for (const auto& [path, fault, size] : files)
+    {
+        const platform::FileContents read = platform::ReadRegularFile(path, 100);
+        EXPECT_EQ(read.fault, fault) << path;
+        EXPECT_EQ(read.bytes.size(), size) << path;
+    }
+    EXPECT_EQ(platform::ReadRegularFile("missing", 100).Problem(100), "No such file or directory");
+    EXPECT_EQ(platform::ReadRegularFile("101", 100).Problem(100), "Longer than 100 bytes");
 }
 
 namespace

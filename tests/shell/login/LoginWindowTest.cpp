@@ -7,6 +7,10 @@
 #include <QSettings>
 #include <QWheelEvent>
 
+#include <sys/stat.h>
+
+using testing::AllOf;
+using testing::EndsWith;
 using testing::UnorderedElementsAre;
 
 namespace
@@ -130,6 +134,24 @@ TEST_F(LoginWindowTest, StartsWithoutItsFiles)
     EXPECT_TRUE(Connect("admin", "admin").IsOpen());
     EXPECT_THAT(Told(), ElementsAre(HasSubstr("missing.ini"), StartsWith("Load Localization files fail !!"),
                                     HasSubstr("missing.ini")));
+}
+
+TEST_F(LoginWindowTest, StartsAtOnceBesideFilesThatCouldHoldIt)
+{
+    ASSERT_EQ(::mkfifo("fifo.ini", 0600), 0);
+    ASSERT_TRUE(QFile::remove("localization/ti_BuildingNPC.cfg"));
+    ASSERT_EQ(::mkfifo("localization/ti_BuildingNPC.cfg", 0600), 0);
+    QSettings().setValue("Configuration/LanguageType", 1);
+    for (const char* deployment : {"fifo.ini", "/dev/zero"})
+    {
+        m_settings.deployment = LoadDeployment(deployment);
+        StartClient();
+        EXPECT_THAT(Told(), ElementsAre(Format("Cannot use the deployment file %s:\nNot a regular file.", deployment),
+                                        AllOf(StartsWith("Load Localization files fail !!\n\n Reset Localization files "
+                                                         "directory path.\n\n"),
+                                              EndsWith("localization/ti_BuildingNPC.cfg: Not a regular file."))));
+        StopClient();
+    }
 }
 
 TEST_F(LoginWindowTest, ALanguageWhoseFilesFailedToLoadBecomesTheFirstAtTheNextConnect)

@@ -76,6 +76,31 @@ TEST_F(WorldRankingTest, TheFiveStepsExchangeTheRankersUnchanged)
                      "'Aria', int 4096, tinyint 2, tinyint 82, int 82, int 101, int 63)"}));
 }
 
+TEST_F(WorldRankingTest, ALevelRankerWithoutATimeIsCopiedWithNone)
+{
+    Register();
+    OpenRanking();
+    Steps({"arrangeButton"});
+    // The first ranker of each list, so that without the time nothing would be copied.
+    Sql("UPDATE td_WrkLevelRanking SET LevelUpTime = NULL WHERE CharacterUID = -2000000001", Database::RankingLive);
+    Sql("UPDATE td_WrkLevelRanking SET LevelUpTime = NULL WHERE rowid = (SELECT min(rowid) FROM td_WrkLevelRanking)");
+    ForgetCalls();
+    EXPECT_THAT(
+        Steps({"uploadButton", "downloadButton"}),
+        ElementsAre("Success to upload local ranking to world ranking server .", "Success to download world ranking."));
+
+    for (const auto& [service, count] : {std::pair(2007, 4), {2042, 2}})
+    {
+        EXPECT_THAT(Rankers("Level", service, Database::Game1), SizeIs(count)) << service;
+        EXPECT_EQ(Rankers("Level", service, Database::Game1), Rankers("Level", service, Database::RankingLive));
+    }
+    EXPECT_EQ(SqlValue("SELECT count(*) FROM td_WrkLevelRanking WHERE LevelUpTime IS NULL", Database::RankingLive),
+              "2");
+    EXPECT_THAT(Calls(), Contains("vorn_wrk_insert_LevelRanker(int 2042, tinyint 1, int 7, 'Meridian-East', "
+                                  "int -2000000001, '먼하늘', int 4096, tinyint 2, tinyint 110, "
+                                  "float 91234567890.625, NULL)"));
+}
+
 TEST_F(WorldRankingTest, APartialListNeverReplacesAWholeOne)
 {
     Register();
