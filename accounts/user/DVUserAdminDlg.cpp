@@ -61,13 +61,9 @@ CDVUserAdminDlg::CDVUserAdminDlg(IToolContext& context, QWidget* owner)
             Stretch{}, m_refresh, Button("resetButton", "Reset", [this] { OnBnClickedReset(); }), CancelButton("End")},
     }
         .ApplyTo(this);
-    // At the window's least width the account's commands get no more than their bare size, in which the longest
-    // label touches its frame.
+    // At the window's least width the account's commands get no more than their own size.
     for (const char* name : {"blockButton", "editBlockButton", "unblockButton", "deletedCharacterButton"})
-    {
-        auto* button = findChild<QPushButton*>(name);
-        button->setMinimumWidth(button->sizeHint().width() + 2 * fontMetrics().averageCharWidth());
-    }
+        WithRoomForText(findChild<QPushButton*>(name));
     resize(1260, 820);
 
     m_userInfoGrid->setWordWrap(true);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 
 namespace
@@ -56,6 +57,21 @@ void ExpectFiveRowsInEachGrid(const QWidget& window)
     }
 }
 
+/// A character: the average of a font with Hangul counts its wide characters too.
+int CharacterWidth(const QWidget& widget)
+{
+    return widget.fontMetrics().horizontalAdvance(QLatin1Char('0'));
+}
+
+/// At least a character's room on each side, within the frame.
+void ExpectRoomForText(const QPushButton& button)
+{
+    const int frame = button.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
+    EXPECT_GE(button.width(),
+              button.fontMetrics().horizontalAdvance(button.text()) + 2 * (CharacterWidth(button) + frame))
+        << button.text().toStdString() << " in " << button.width();
+}
+
 } // namespace
 
 TEST_P(ToolWindowSizesTest, EachToolFitsTheScreenAndShowsFiveRowsOfEachGridAtItsLeastSize)
@@ -83,6 +99,41 @@ TEST_P(ToolWindowSizesTest, EachToolFitsTheScreenAndShowsFiveRowsOfEachGridAtIts
                 ExpectFiveRowsInEachGrid(window);
             }
         window.close();
+    }
+}
+
+TEST_P(ToolWindowSizesTest, LongLabelsHaveRoomAtTheLeastSize)
+{
+    LogIn();
+    const std::vector<std::pair<const char*, std::vector<const char*>>> buttons{
+        {"experienceViewerButton", {"toLevelButton", "toExperienceButton"}},
+        {"strategyPointButton", {"sundayApplyButton", "saturdayApplyButton"}},
+        {"petitionSystemButton", {"applyButton"}},
+        {"userManagementButton", {"blockButton", "editBlockButton", "unblockButton", "deletedCharacterButton"}},
+    };
+    for (const auto& [tool, names] : buttons)
+    {
+        const Ui window = OpenAtLeastSize(tool);
+        for (const char* name : names)
+            ExpectRoomForText(window.Find<QPushButton>(name));
+    }
+
+    // On the PCBang rates each field follows its label with a character's room beyond the layout's spacing.
+    const Ui happyHour = OpenAtLeastSize("happyHourEventButton");
+    for (const char* name : {"weaponEnchantRateEdit", "etcEnchantRateEdit"})
+    {
+        const auto& field = happyHour.Find<QLineEdit>(name);
+        const QLabel* label = nullptr;
+        for (const QLabel* each : happyHour.Window()->findChildren<QLabel*>())
+            if (each->buddy() == &field)
+                label = each;
+        ASSERT_TRUE(label) << name;
+        const int textEnd =
+            label->mapTo(happyHour.Window(), QPoint(label->fontMetrics().horizontalAdvance(label->text()), 0)).x();
+        const int gap = field.mapTo(happyHour.Window(), QPoint()).x() - textEnd;
+        EXPECT_GE(gap, CharacterWidth(*label) +
+                           label->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, label))
+            << name;
     }
 }
 
