@@ -23,7 +23,9 @@ CDVUserAdminDlg::CDVUserAdminDlg(IToolContext& context, QWidget* owner)
     tables->addWidget(Group("User Item List", Column{m_itemGrid}));
     tables->setChildrenCollapsible(false);
     tables->setStretchFactor(1, 1);
-    tables->setSizes({fontMetrics().averageCharWidth() * 80, 1});
+    // Eighty digits wide: the average width of a font with Hangul counts its wide characters, and would leave the
+    // items next to nothing.
+    tables->setSizes({fontMetrics().horizontalAdvance(QString(80, QLatin1Char('0'))), 1});
 
     Column{
         Row{m_searchText, m_searchKind, AsDefault(Button("searchButton", "Search", [this] { OnBnClickedSearch(); }))},

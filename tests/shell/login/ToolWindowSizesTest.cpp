@@ -137,6 +137,13 @@ TEST_P(ToolWindowSizesTest, LongLabelsHaveRoomAtTheLeastSize)
     }
 }
 
+TEST_P(ToolWindowSizesTest, UserManagementOpensWithMoreRoomForTheItemsThanForTheCharacterTable)
+{
+    LogIn();
+    const Ui users = Open("userManagementButton");
+    EXPECT_GT(users.Grid("itemGrid").width(), users.Grid("userInfoGrid").width());
+}
+
 INSTANTIATE_TEST_SUITE_P(Fonts, ToolWindowSizesTest, testing::Values("", "Noto Sans CJK KR"),
                          [](const testing::TestParamInfo<const char*>& font) {
                              return *font.param ? std::string("Wider") : std::string("ProgramFont");
