@@ -23,7 +23,9 @@ CDVUserAdminDlg::CDVUserAdminDlg(IToolContext& context, QWidget* owner)
     tables->addWidget(Group("User Item List", Column{m_itemGrid}));
     tables->setChildrenCollapsible(false);
     tables->setStretchFactor(1, 1);
-    tables->setSizes({fontMetrics().averageCharWidth() * 80, 1});
+    // Eighty digits wide: the average width of a font with Hangul counts its wide characters, and would leave the
+    // items next to nothing.
+    tables->setSizes({fontMetrics().horizontalAdvance(QString(80, QLatin1Char('0'))), 1});
 
     Column{
         Row{m_searchText, m_searchKind, AsDefault(Button("searchButton", "Search", [this] { OnBnClickedSearch(); }))},
@@ -61,13 +63,9 @@ CDVUserAdminDlg::CDVUserAdminDlg(IToolContext& context, QWidget* owner)
             Stretch{}, m_refresh, Button("resetButton", "Reset", [this] { OnBnClickedReset(); }), CancelButton("End")},
     }
         .ApplyTo(this);
-    // At the window's least width the account's commands get no more than their bare size, in which the longest
-    // label touches its frame.
+    // At the window's least width the account's commands get no more than their own size.
     for (const char* name : {"blockButton", "editBlockButton", "unblockButton", "deletedCharacterButton"})
-    {
-        auto* button = findChild<QPushButton*>(name);
-        button->setMinimumWidth(button->sizeHint().width() + 2 * fontMetrics().averageCharWidth());
-    }
+        WithRoomForText(findChild<QPushButton*>(name));
     resize(1260, 820);
 
     m_userInfoGrid->setWordWrap(true);
@@ -102,6 +100,9 @@ bool CDVUserAdminDlg::OnInitDialog()
 
     Context().GetProfile().ReadProfileSettings();
     m_searchText->setText(Context().GetProfile().m_strAccountNameInput);
+    // So that typing replaces the last search, and does not add to it.
+    m_searchText->selectAll();
+    m_searchText->setFocus();
     return true;
 }
 
@@ -191,7 +192,9 @@ void CDVUserAdminDlg::SearchAccountAndCharacters(const std::string& text, Search
 void CDVUserAdminDlg::OnBnClickedLoadCharacter(std::size_t slot)
 {
     m_characterName = m_slots[slot].name;
+    // Another character starts at the top of its table and the top left of its items; a refresh stays in place.
     InitItemGrid();
+    m_userInfoGrid->ScrollToTopLeft();
     OnBnClickedRefresh();
     m_refresh->setEnabled(true);
     for (const CharacterSlot& each : m_slots)
@@ -215,20 +218,23 @@ void CDVUserAdminDlg::OnBnClickedReset()
 
 void CDVUserAdminDlg::LoadCharacterInfo(const NameText& characterName)
 {
-    // Nothing of the character before may stay to be read, or edited, as this one's.
-    m_character = {};
-    m_userInfoGrid->SetRowCount(1);
-    UpdateButtonStates();
+    // The same character comes back where the operator was in its table.
+    m_userInfoGrid->RefillInPlace([&] {
+        // Nothing of the character before may stay to be read, or edited, as this one's.
+        m_character = {};
+        m_userInfoGrid->SetRowCount(1);
+        UpdateButtonStates();
 
-    const auto loaded = LoadCharacter(m_db, characterName);
-    if (!loaded)
-        return Tell(this, "Error in character information search.");
-    if (!loaded.row || loaded.row->UniqueNumber == 0 || loaded.row->UniqueNumber == UINT32_MAX)
-        return Tell(this, "Corresponding character does not exist");
+        const auto loaded = LoadCharacter(m_db, characterName);
+        if (!loaded)
+            return Tell(this, "Error in character information search.");
+        if (!loaded.row || loaded.row->UniqueNumber == 0 || loaded.row->UniqueNumber == UINT32_MAX)
+            return Tell(this, "Corresponding character does not exist");
 
-    m_character = *loaded.row;
-    FillUserInfoGrid(m_character);
-    RequestAccountInfo(m_character.CharacterName);
+        m_character = *loaded.row;
+        FillUserInfoGrid(m_character);
+        RequestAccountInfo(m_character.CharacterName);
+    });
 }
 
 bool CDVUserAdminDlg::ReloadCharacter()

@@ -2,6 +2,19 @@
 
 #include "events/shared/EventWidgets.h"
 
+namespace
+{
+
+/// A field follows its label at the layout's spacing alone, at which the longest labels seem to touch it.
+QLabel* RateLabel(const HappyHourRate& rate)
+{
+    QLabel* label = Label("", rate.label);
+    label->setContentsMargins(0, 0, label->fontMetrics().horizontalAdvance(QLatin1Char('0')), 0);
+    return label;
+}
+
+} // namespace
+
 CRateFields::CRateFields()
 {
     for (const HappyHourRate& rate : HAPPY_HOUR_RATES)
@@ -12,7 +25,7 @@ Form CRateFields::ForEditing() const
 {
     std::vector<std::vector<LayoutItem>> rows;
     for (const auto& [rate, field] : m_fields)
-        rows.push_back({rate->label, field, rate->hint});
+        rows.push_back({RateLabel(*rate), field, rate->hint});
     return Form(rows);
 }
 
@@ -25,7 +38,7 @@ Form CRateFields::ForDisplay() const
         const auto& [rate, field] = m_fields[i];
         MakeDisplayOnly(field);
         std::vector<LayoutItem>& row = rows[i / RATES_PER_LINE];
-        row.insert(row.end(), {rate->label, field});
+        row.insert(row.end(), {RateLabel(*rate), field});
     }
     rows.back().emplace_back(Stretch{}); // Or the last box would take the rest of its line.
     return Form(rows);

@@ -136,6 +136,13 @@ QPushButton* AsDefault(QPushButton* button)
     return button;
 }
 
+QPushButton* WithRoomForText(QPushButton* button)
+{
+    // A digit's width: the average of a font with Hangul counts its wide characters too.
+    button->setMinimumWidth(button->sizeHint().width() + 2 * button->fontMetrics().horizontalAdvance(QLatin1Char('0')));
+    return button;
+}
+
 QCheckBox* CheckBox(const QString& name, const char* text)
 {
     return Named(new QCheckBox(text), name);

@@ -533,3 +533,14 @@ QSize CGridCtrl::sizeHint() const
 {
     return {400, 200};
 }
+
+QSize CGridCtrl::minimumSizeHint() const
+{
+    constexpr int LEAST_ROWS = 5;
+    const int rowHeight = verticalHeader()->defaultSectionSize();
+    // A header without columns yet has no height of its own; a title is about as tall as a row.
+    const int titles =
+        horizontalHeader()->isHidden() ? 0 : std::max(horizontalHeader()->sizeHint().height(), rowHeight);
+    return {QTableView::minimumSizeHint().width(),
+            2 * frameWidth() + titles + LEAST_ROWS * rowHeight + horizontalScrollBar()->sizeHint().height()};
+}

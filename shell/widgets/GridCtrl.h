@@ -142,6 +142,8 @@ public:
     int GetSortColumn() const { return m_sortColumn; }
 
     QSize sizeHint() const override;
+    /// Room for the titles and five rows, with the scroll bar across that a wide result brings.
+    QSize minimumSizeHint() const override;
 
 signals:
     // The row is 0 on the header, and -1 below the last row.

@@ -40,7 +40,8 @@ std::vector<LayoutItem> CRenewalStrategyPointAdminDlg::MakeDayRow(std::size_t da
         field->TimePicker()->setDisplayFormat("HH:mm");
     return {WEEKDAY_NAMES[day], Row{fields.start, "~", fields.end, Stretch{}},
             Row{fields.cruCount, ":", fields.osnCount},
-            Button(name + "ApplyButton", "Apply same changes to all", [this, day] { ApplyDayToAllDays(day); })};
+            WithRoomForText(
+                Button(name + "ApplyButton", "Apply same changes to all", [this, day] { ApplyDayToAllDays(day); }))};
 }
 
 bool CRenewalStrategyPointAdminDlg::OnInitDialog()

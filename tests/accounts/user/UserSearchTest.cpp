@@ -1,5 +1,8 @@
 #include "tests/accounts/user/UserWindowTest.h"
 
+#include <QScrollBar>
+#include <QTest>
+
 using testing::IsSupersetOf;
 using testing::UnorderedElementsAre;
 
@@ -215,4 +218,53 @@ TEST_F(UserWindowTest, ReportsWhatCouldNotBeReadAndShowsTheRest)
     m_ui.Click("character2Button");
     EXPECT_THAT(Told(), ElementsAre("Corresponding character does not exist"));
     EXPECT_THAT(m_ui.Rows("userInfoGrid"), IsEmpty());
+}
+
+TEST_F(UserWindowTest, TheCharacterTableStartsAtItsTopForAnotherRecordAndStaysInPlaceOnARefresh)
+{
+    OpenUserManagement();
+    Search("alice");
+    m_ui.Click("character1Button");
+    m_ui.Window()->resize(m_ui.Window()->minimumSizeHint());
+    QCoreApplication::processEvents();
+    QScrollBar& down = *m_ui.Grid("userInfoGrid").verticalScrollBar();
+    ASSERT_GT(down.maximum(), 0);
+    const auto scrollToTheEnd = [&] {
+        down.setValue(down.maximum());
+        return down.value();
+    };
+
+    const int place = scrollToTheEnd();
+    m_ui.Click("refreshButton");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(down.value(), place);
+
+    for (const char* next : {"character2Button", "character2Button"})
+    {
+        scrollToTheEnd();
+        m_ui.Click(next);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(down.value(), 0) << next;
+    }
+
+    scrollToTheEnd();
+    Search("bob");
+    m_ui.Click("character1Button");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(down.value(), 0);
+}
+
+TEST_F(UserWindowTest, OpensWithTheLastSearchSelectedSoThatTypingReplacesIt)
+{
+    OpenUserManagement();
+    Search("alice");
+    m_ui.Click("character1Button");
+    m_ui.Click("cancelButton");
+
+    const Ui reopened = Open("userManagementButton");
+    auto& search = reopened.Find<QLineEdit>("searchEdit");
+    ASSERT_EQ(reopened.Window()->focusWidget(), &search);
+    EXPECT_EQ(search.selectedText(), "alice");
+    QTest::keyClicks(&search, "bob");
+    EXPECT_EQ(search.text(), "bob");
 }
