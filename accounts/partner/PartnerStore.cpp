@@ -4,7 +4,7 @@ DbRow<SPET_INFO> LoadPartner(CODBCStatement& db, std::int64_t uniqueNumber)
 {
     return db.Call("{call dbo.vorn_Load_td_petInfo(?)}", uniqueNumber)
         .Row<SPET_INFO>([](CDbColumns& bind, SPET_INFO& row) {
-            bind(row.UniqueNumber, row.Type, row.Name, row.Level, row.Experience, row.Column6, row.Column7,
+            bind(row.UniqueNumber, row.Type, Whole(row.Name), row.Level, row.Experience, row.Column6, row.Column7,
                  row.Sockets);
             for (std::size_t i = 0; i < row.PairedSlots.size(); ++i)
                 bind(row.PairedSlots[i], row.PairedValues[i]);

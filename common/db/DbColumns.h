@@ -17,12 +17,28 @@ struct SkipColumns
     int count = 1;
 };
 
+/// A text that goes back where it came from. Its field keeps all the column's bytes, even where they fill it with no
+/// zero after them, and a longer value fails the fetch as a number that does not fit does: cut, it would be written
+/// back over the stored text. Other text is only shown, and is cut to its field.
+template <std::size_t N>
+struct WholeText
+{
+    FixedText<N>& field;
+};
+
+template <std::size_t N>
+WholeText<N> Whole(FixedText<N>& field)
+{
+    return {field};
+}
+
 /// Says where the columns of a result go, in column order:
 ///
 ///     [](CDbColumns& bind, SBlock& row) { bind(row.name, row.type, SkipColumns{2}, row.start); }
 ///
 /// It takes the types that CDbParameters takes. A number that does not fit its field fails the fetch; an unsigned
-/// field also takes the signed number of the same bits. Text is cut to its field. NULL leaves the field cleared.
+/// field also takes the signed number of the same bits. Text is cut to its field, unless it is kept Whole. NULL leaves
+/// the field cleared.
 class CDbColumns
 {
 public:
@@ -124,6 +140,16 @@ private:
     {
         for (T& field : fields)
             Add(field);
+    }
+
+    template <std::size_t N>
+    void Add(WholeText<N>& whole)
+    {
+        Add(Type::Text, &whole.field, [](const Column& column, void* to) {
+            const std::string_view bytes = column.Bytes();
+            *static_cast<FixedText<N>*>(to) = FixedText<N>::Whole(bytes);
+            return bytes.size() <= N;
+        });
     }
 
     void Add(SkipColumns skip) { m_count += skip.count; }

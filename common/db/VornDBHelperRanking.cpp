@@ -74,6 +74,18 @@ auto Fields(PvPRankerRecord& r)
 }
 
 template <class Field>
+Field& AsColumn(Field& field)
+{
+    return field;
+}
+
+/// Ranked names go on to the other database, and would arrive there cut.
+WholeText<20> AsColumn(NameText& name)
+{
+    return Whole(name);
+}
+
+template <class Field>
 const Field& AsParameter(const Field& field)
 {
     return field;
@@ -103,8 +115,9 @@ bool Arrange(const RankingCalls& calls, CODBCStatement& db, std::int32_t service
 template <class Ranker>
 bool Fetch(CDbCall call, std::vector<Ranker>& rankers, std::optional<std::int32_t> skippedService = {})
 {
-    const auto loaded =
-        std::move(call).Rows<Ranker>([](CDbColumns& bind, Ranker& row) { std::apply(bind, Fields(row)); });
+    const auto loaded = std::move(call).Rows<Ranker>([](CDbColumns& bind, Ranker& row) {
+        std::apply([&bind](auto&... fields) { bind(AsColumn(fields)...); }, Fields(row));
+    });
     if (!loaded)
         return false;
     std::ranges::copy_if(loaded.rows, std::back_inserter(rankers),

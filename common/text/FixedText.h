@@ -21,6 +21,14 @@ public:
     FixedText(const std::string& text) : FixedText(std::string_view(text)) {}
     FixedText(const char* text) : FixedText(std::string_view(text)) {}
 
+    /// Text from outside that goes back as it came: it may fill all N bytes, with no zero after it.
+    static FixedText Whole(std::string_view text)
+    {
+        FixedText whole;
+        std::ranges::copy(CutAtCharacter(text, N), whole.m_bytes.begin());
+        return whole;
+    }
+
     std::string_view View() const
     {
         // memchr, which looks at many bytes at once: a search's rows ask for this some hundred thousand times.

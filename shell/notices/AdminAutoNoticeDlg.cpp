@@ -53,7 +53,10 @@ bool CAdminAutoNoticeDlg::OnInitDialog()
         m_info = info.rows.front();
     ShowSettings();
     for (const SADMIN_NOTICE_STRING& notice : notices.rows)
-        m_list->InsertItem({std::to_string(m_list->GetItemCount() + 1), notice.Text.String()});
+    {
+        m_storedTexts.push_back(notice.Text.String());
+        m_list->InsertItem({std::to_string(m_list->GetItemCount() + 1), m_storedTexts.back()});
+    }
     return true;
 }
 
@@ -77,7 +80,9 @@ bool CAdminAutoNoticeDlg::UpdateNoticeInfo(std::vector<SADMIN_NOTICE_STRING>& no
 
     for (int row = 1; row <= m_list->GetItemCount(); ++row)
     {
-        notices.push_back({row, m_list->GetItemText(row, TextColumn)});
+        const std::string text = m_list->GetItemText(row, TextColumn);
+        const bool stored = std::ranges::find(m_storedTexts, text) != m_storedTexts.end();
+        notices.push_back({row, stored ? FixedText<256>::Whole(text) : FixedText<256>(text)});
         m_list->SetItem(row, TextColumn, notices.back().Text);
     }
     return true;

@@ -33,6 +33,8 @@ private:
 
     CODBCStatement m_db;
     SADMIN_NOTICE_INFO m_info;
+    /// As loaded. A row that still holds one of them saves it whole, though it may fill all 256 bytes.
+    std::vector<std::string> m_storedTexts;
 
     CRadioGroup* m_useFlag = new CRadioGroup("useFlag", {"Yes", "No"});
     CNumberField<std::int32_t>* m_loopMinutes = new CNumberField<std::int32_t>("loopTimeEdit");

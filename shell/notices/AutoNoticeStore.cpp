@@ -4,15 +4,16 @@ DbRows<SADMIN_NOTICE_INFO> LoadAutoNoticeInfo(CODBCStatement& db)
 {
     return db.Call("{call dbo.vorn_Load_AdminAutoNoticeInfo}")
         .Rows<SADMIN_NOTICE_INFO>([](CDbColumns& bind, SADMIN_NOTICE_INFO& info) {
-            bind(info.UseFlag, info.LoopTime, info.IntervalTime, info.Text);
+            bind(info.UseFlag, info.LoopTime, info.IntervalTime, Whole(info.Text));
         });
 }
 
 DbRows<SADMIN_NOTICE_STRING> LoadAutoNoticeStrings(CODBCStatement& db)
 {
     auto notices = db.Call("{call dbo.vorn_Load_AdminAutoNoticeString}")
-                       .Rows<SADMIN_NOTICE_STRING>(
-                           [](CDbColumns& bind, SADMIN_NOTICE_STRING& notice) { bind(notice.Index, notice.Text); });
+                       .Rows<SADMIN_NOTICE_STRING>([](CDbColumns& bind, SADMIN_NOTICE_STRING& notice) {
+                           bind(notice.Index, Whole(notice.Text));
+                       });
     std::ranges::stable_sort(notices.rows, {}, &SADMIN_NOTICE_STRING::Index);
     return notices;
 }

@@ -55,14 +55,14 @@ public:
     void SetText(std::string_view gameText);
     [[nodiscard]] bool Read(std::string& gameText);
 
-    /// Cuts the text to the field.
+    /// Cuts typed text to the field. Stored text that is left alone and fits the field's whole size stays whole.
     template <std::size_t N>
     [[nodiscard]] bool Read(FixedText<N>& field)
     {
         std::string gameText;
         if (!Read(gameText))
             return false;
-        field = gameText;
+        field = gameText == m_given && gameText.size() <= N ? FixedText<N>::Whole(gameText) : FixedText<N>(gameText);
         return true;
     }
 

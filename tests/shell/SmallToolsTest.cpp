@@ -39,6 +39,33 @@ TEST_F(ToolTest, AutoNoticesAreEditedSavedAndReloaded)
     EXPECT_THAT(Open("autoNoticesButton").Rows("noticeList"), SizeIs(3));
 }
 
+TEST_F(ToolTest, AutoNoticesThatFillTheirFieldsAreSavedWhole)
+{
+    const std::string full(256, 'n'), edge = std::string(254, 'e') + "별", shorter(255, 's');
+    Sql("UPDATE td_AdminAutoNoticeInfo SET EditorAccountName = 'TwentyByteEditorName';"
+        "DELETE FROM td_AdminAutoNoticeString; INSERT INTO td_AdminAutoNoticeString VALUES (1, '" +
+        full + "'), (2, '" + edge + "'), (3, '" + shorter + "')");
+    const std::string stored = "SELECT * FROM td_AdminAutoNoticeInfo, td_AdminAutoNoticeString";
+    const TextRows before = Sql(stored);
+
+    const Ui ui = Open("autoNoticesButton");
+    EXPECT_EQ(ui.ColumnOf("noticeList", 1), (Texts{full, edge, shorter}));
+    ui.Click("updateButton");
+    EXPECT_EQ(Sql(stored), before);
+
+    // Another field changed, and the rows moved: the texts stay whole, and a typed one is cut.
+    ui.Type("loopTimeEdit", "45");
+    ui.ClickCell("noticeList", 1);
+    ui.Click("downButton");
+    EXPECT_TRUE(ui.EditCell("noticeList", 3, 1, std::string(256, 't')));
+    ui.Click("updateButton");
+    EXPECT_THAT(Told(), ElementsAre("Success update DB.", "Success update DB."));
+    EXPECT_EQ(Sql("SELECT LoopSec, EditorAccountName FROM td_AdminAutoNoticeInfo"),
+              (TextRows{{"2700", "TwentyByteEditorName"}}));
+    EXPECT_EQ(Sql("SELECT * FROM td_AdminAutoNoticeString ORDER BY NoticeStringIndex"),
+              (TextRows{{"1", edge}, {"2", full}, {"3", std::string(255, 't')}}));
+}
+
 TEST_F(ToolTest, AutoNoticesClaimNoSuccessThatTheyDidNotHave)
 {
     FailCall("vorn_Load_AdminAutoNoticeString", Fault::FailAfterRows);

@@ -27,11 +27,12 @@ void CEditGuildDlg::OnOK()
         return;
     if (name.empty())
         return void(Refuse(m_name, "Input GuildName !!"));
-    if (name.size() > GuildNameText::MAX_LENGTH)
-        return void(Refuse(m_name, Format("GuildName is invalid !!(Max: %dBytes)", GuildNameText::MAX_LENGTH)));
 
+    // The stored name may fill all 30 bytes. Left alone, it stays as it is; a typed one must leave room for the zero.
     if (name != m_guild.GuildName.View())
     {
+        if (name.size() > GuildNameText::MAX_LENGTH)
+            return void(Refuse(m_name, Format("GuildName is invalid !!(Max: %dBytes)", GuildNameText::MAX_LENGTH)));
         if (!AskOkCancel(this, "GuildName is changed !!\n Are you apply?"))
             return;
         if (m_owner.DBIsGuildNameExist(name))

@@ -9,7 +9,7 @@ DbRow<SGUILD_INFO> LoadGuild(CODBCStatement& db, const GuildNameText& name, std:
     auto result =
         db.Call("{call dbo.vorn_PROCEDURE_080827_0017(?,?)}", VarChar<30>(name), guildUid)
             .Row<SGUILD_INFO>([](CDbColumns& bind, SGUILD_INFO& row) {
-                bind(row.GuildUID, row.GuildName, row.MasterCharacterUID, row.MemberCapacity, row.GuildState,
+                bind(row.GuildUID, Whole(row.GuildName), row.MasterCharacterUID, row.MemberCapacity, row.GuildState,
                      row.DismemberDate, row.MarkVersion, row.MarkSize, row.BattleWinCount, row.BattleLossCount,
                      row.TotalFame, row.MonthlyFame, row.MarkImage, row.MarkState, row.MemberCardCashPrice);
             });

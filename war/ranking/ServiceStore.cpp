@@ -5,7 +5,7 @@ namespace
 
 void BindService(CDbColumns& bind, SWRK_SERVICE_INFO& row)
 {
-    bind(row.ServiceUID, row.ServiceName, row.SymbolImage, row.SymbolImageSize);
+    bind(row.ServiceUID, Whole(row.ServiceName), row.SymbolImage, row.SymbolImageSize);
 }
 
 bool WriteService(CODBCStatement& db, FormatText call, const SWRK_SERVICE_INFO& service)
@@ -50,7 +50,7 @@ DbRow<SWRK_SERVER_GROUP_INFO> LoadOwnServerGroup(CODBCStatement& game)
 {
     return game.Call("{call dbo.vorn_wrk_load_ServerGroupInfo_forWRK}")
         .Row<SWRK_SERVER_GROUP_INFO>(
-            [](CDbColumns& bind, SWRK_SERVER_GROUP_INFO& row) { bind(row.ServerGroupID, row.ServerGroupName); });
+            [](CDbColumns& bind, SWRK_SERVER_GROUP_INFO& row) { bind(row.ServerGroupID, Whole(row.ServerGroupName)); });
 }
 
 bool StoreOwnServerGroup(CODBCStatement& game, const SWRK_SERVER_GROUP_INFO& group)

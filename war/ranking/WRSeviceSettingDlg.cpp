@@ -35,7 +35,10 @@ bool ReadName(CTextField* field, const char* what, NameText& name)
         return false;
     if (name.IsEmpty())
         return Refuse(field, Format("Input %s !!", what));
-    return IsValidCharacterName(name) || Refuse(field, Format("Invalid %s !!", what));
+    // The rule sees the name cut to the field's length, so that a stored name of all 20 bytes, left alone, passes as
+    // it did and is stored whole again.
+    return IsValidCharacterName(CutAtCharacter(name, NameText::MAX_LENGTH)) ||
+           Refuse(field, Format("Invalid %s !!", what));
 }
 
 } // namespace

@@ -86,7 +86,9 @@ TEST_F(PartnerEditorTest, AnUntouchedSaveChangesNothing)
     OpenCinder();
     for (const char* values :
          {"Level = 3", "Level = 25, Experience = 16777217", "Level = 40", "Level = 9, Experience = 1",
-          "PetIndex = 1000", "PetIndex = 1001, Socket1 = 77, Socket2 = 78"})
+          "PetIndex = 1000", "PetIndex = 1001, Socket1 = 77, Socket2 = 78",
+          // A name as wide as its field, and one whose last character takes its last two bytes.
+          "Name = 'FortyBytesOfPartnerNameThatFillsTheField'", "Name = '마흔바이트를꽉채운파트너의긴이름이랍니다'"})
     {
         Sql(std::string("UPDATE td_PetInfo SET ") + values);
         const TextRows before = Sql("SELECT * FROM td_PetInfo");
@@ -94,6 +96,18 @@ TEST_F(PartnerEditorTest, AnUntouchedSaveChangesNothing)
         EXPECT_THAT(Told(), ElementsAre(SAVED));
         EXPECT_EQ(Sql("SELECT * FROM td_PetInfo"), before) << values;
     }
+}
+
+TEST_F(PartnerEditorTest, ATypedNameLeavesRoomForTheZero)
+{
+    OpenCinder();
+    Sql("UPDATE td_PetInfo SET Name = 'FortyBytesOfPartnerNameThatFillsTheField'");
+    EditPartner([](Ui ui) {
+        ui.Type("nameEdit", "FortyBytesOfPartnerNameThatFillsTheFielD");
+        ui.Click("saveButton");
+    });
+    EXPECT_THAT(Told(), ElementsAre(SAVED));
+    EXPECT_EQ(SqlValue("SELECT Name FROM td_PetInfo"), "FortyBytesOfPartnerNameThatFillsTheFiel");
 }
 
 TEST_F(PartnerEditorTest, AnotherSaveRepeatsNoStepThatSucceeded)

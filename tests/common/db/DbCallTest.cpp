@@ -105,6 +105,29 @@ TEST_F(DbCallTest, AValueLongerThanItsParameterFailsTheCallAndIsNeverCut)
     EXPECT_THAT(Calls(), ElementsAre("vorn_admin_GetCharacterByCharacterName('abc')"));
 }
 
+TEST_F(DbCallTest, AWholeTextKeepsAllItsFieldsBytesOrFailsTheFetch)
+{
+    // The guild's name, a column of 30 bytes, into a field of 20.
+    const auto load = [this](const std::string& name) {
+        Sql("UPDATE td_Guild SET GuildName = '" + name + "' WHERE UniqueNumber = 1");
+        return m_db.Call("{call dbo.vorn_PROCEDURE_080827_0017(?,?)}", VarChar<30>(""), 1)
+            .Row<NameText>([](CDbColumns& bind, NameText& field) { bind(SkipColumns{}, Whole(field)); });
+    };
+    for (const std::string& name : {std::string(20, 'w'), std::string(18, 'w') + "별", std::string(3, 'w')})
+    {
+        const auto loaded = load(name);
+        ASSERT_TRUE(loaded && loaded.row) << name;
+        EXPECT_EQ(loaded.row->View(), GameText(name));
+    }
+    for (const std::string& name : {std::string(21, 'w'), std::string(19, 'w') + "별"})
+        EXPECT_EQ(load(name).status, DbStatus::FetchFailed) << name;
+
+    // What is only shown is cut, as before.
+    const auto shown = m_db.Call("{call dbo.vorn_PROCEDURE_080827_0017(?,?)}", VarChar<30>(""), 1)
+                           .Row<NameText>([](CDbColumns& bind, NameText& field) { bind(SkipColumns{}, field); });
+    EXPECT_EQ(shown.row.value().View(), std::string(19, 'w'));
+}
+
 TEST_F(DbCallTest, AFailureIsDumpedRecordByRecord)
 {
     const CDebugCapture debug;

@@ -128,6 +128,34 @@ TEST_F(GuildTest, StoresOnlyAChange)
     EXPECT_EQ(Value("GuildMarkState"), "No brigade mark status");
 }
 
+TEST_F(GuildTest, AStoredNameThatFillsTheFieldIsShownAndStoredWhole)
+{
+    const std::string members = "SELECT UniqueNumber, GuildName FROM td_Character ORDER BY UniqueNumber";
+    // 30 bytes, one less, and 30 whose last character takes the last two.
+    for (const std::string& name : {std::string(30, 'N'), std::string(29, 'N'), std::string(28, 'N') + "별"})
+        for (const bool retyped : {false, true})
+        {
+            Sql(Format("UPDATE td_Guild SET GuildName = '%s', MarkState = 2 WHERE UniqueNumber = 1;"
+                       "UPDATE td_Character SET GuildName = '%s' WHERE GuildUniqueNumber = 1",
+                       name, name));
+            const TextRows before = Sql(members);
+            Search("guildUidEdit", "1");
+            EXPECT_EQ(Value("GuildName"), name);
+            OnNextDialog([&](Ui editor) {
+                EXPECT_EQ(editor.Text("guildNameEdit"), name);
+                if (retyped)
+                    editor.Type("guildNameEdit", name);
+                editor.Choose("markState", "No brigade mark status");
+                editor.Click("okButton");
+            });
+            m_ui.Click("editGuildButton");
+            EXPECT_THAT(Told(), IsEmpty());
+            EXPECT_THAT(Calls(), Contains(Format("vorn_PROCEDURE_080827_0023(int 1, '%s', tinyint 0)", name)));
+            EXPECT_EQ(SqlValue("SELECT GuildName || MarkState FROM td_Guild WHERE UniqueNumber = 1"), name + "0");
+            EXPECT_EQ(Sql(members), before);
+        }
+}
+
 TEST_F(GuildTest, ApprovesWhatIsTickedWhenTheOperatorConfirms)
 {
     Sql("UPDATE td_Guild SET MarkState = 1");

@@ -101,6 +101,46 @@ TEST_F(WorldRankingTest, ALevelRankerWithoutATimeIsCopiedWithNone)
                                   "float 91234567890.625, NULL)"));
 }
 
+TEST_F(WorldRankingTest, NamesThatFillTheirFieldsTravelWhole)
+{
+    // Each of 20 bytes; the ranked one ends in a character of two.
+    const std::string service = "Homeland-Twenty-Byte", group = "First-Group-TwentyBy", ranked = "Aria-Eighteen-Byte별";
+    const std::string other = "Meridian-East-Twenty", otherRanked = "먼하늘스무바이트이름";
+    Sql("INSERT INTO td_WrkSelfService VALUES (2007, '" + service + "', x'424D01', 3);" +
+        "INSERT INTO td_WrkServerGroup VALUES (61, '" + group + "');" + "UPDATE td_Character SET CharacterName = '" +
+        ranked + "' WHERE UniqueNumber = 101");
+    Sql("UPDATE td_WrkService SET ServiceName = '" + other + "'", Database::RankingLive);
+    for (const char* kind : {"Level", "Fame", "PVP"})
+        Sql(Format("UPDATE td_Wrk%sRanking SET ServerGroupName = '%s', CharacterName = '%s' WHERE ServerGroupID = 7",
+                   kind, other, otherRanked),
+            Database::RankingLive);
+    const std::string registration =
+        "SELECT ServiceName, SymbolSize, ServerGroupName FROM td_WrkSelfService, td_WrkServerGroup";
+    const TextRows registered = Sql(registration);
+
+    OpenRanking();
+    In("serviceSettingButton", [](Ui ui) {
+        ui.Click("updateServiceButton");
+        ui.Click("updateGroupButton");
+    });
+    EXPECT_EQ(Sql(registration), registered);
+    EXPECT_EQ(Sql("SELECT ServiceName FROM td_WrkService WHERE ServiceUID = 2007", Database::RankingLive),
+              (TextRows{{service}}));
+    EXPECT_THAT(Steps({"servicesButton", "arrangeButton", "uploadButton", "downloadButton"}),
+                ElementsAre(StartsWith("Success"), StartsWith("Success"), StartsWith("Success"), StartsWith("Success"),
+                            StartsWith("Success"), StartsWith("Success")));
+    EXPECT_EQ(SqlValue("SELECT group_concat(ServiceName) FROM td_WrkService"), service + "," + other);
+    for (const char* kind : {"Level", "Fame", "PVP"})
+    {
+        const std::string names = Format("SELECT ServerGroupName, CharacterName FROM td_Wrk%sRanking WHERE "
+                                         "CharacterUID IN (101, -2000000001) ORDER BY CharacterUID",
+                                         kind);
+        const TextRows expected{{other, otherRanked}, {group, ranked}};
+        EXPECT_EQ(Sql(names), expected) << kind;
+        EXPECT_EQ(Sql(names, Database::RankingLive), expected) << kind;
+    }
+}
+
 TEST_F(WorldRankingTest, APartialListNeverReplacesAWholeOne)
 {
     Register();
