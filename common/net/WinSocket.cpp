@@ -283,8 +283,11 @@ bool CWinSocket::CheckSocketError(int error)
 
 void CWinSocket::Drop()
 {
+    // Its owner must hear of a link that broke, or it goes on as if it held one. A connect that fails says so itself.
+    const bool wasUp = IsOpen() && m_role == Role::Transferring;
     CloseSocket();
-    OnDropped();
+    if (wasUp)
+        QMetaObject::invokeMethod(this, &CWinSocket::Closed, Qt::QueuedConnection);
 }
 
 void CWinSocket::CloseSocket()
@@ -298,6 +301,7 @@ void CWinSocket::CloseHandle()
 {
     m_readNotifier.reset();
     m_writeNotifier.reset();
+    m_role = Role::Connecting;
     m_received.Reset();
 
     const std::scoped_lock lock(m_sendLock);

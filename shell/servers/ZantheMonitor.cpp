@@ -26,12 +26,6 @@ void CZantheMonitor::AcceptClient()
     DebugOutPrintf("[Noti] Accepted, %s\r\n", GetCurrentDateTimeString());
 }
 
-void CZantheMonitor::OnDropped()
-{
-    // So that the listener forgets a client that was closed from this side too.
-    QMetaObject::invokeMethod(this, &CWinSocket::Closed, Qt::QueuedConnection);
-}
-
 void CZantheMonitor::CloseClient(const CZantheMonitor* client)
 {
     std::erase_if(m_clients, [client](const auto& each) { return each.get() == client; });

@@ -19,7 +19,6 @@ public:
     std::size_t GetClientCount() const { return m_clients.size(); }
 
 private:
-    void OnDropped() override;
     void AcceptClient();
     void CloseClient(const CZantheMonitor* client);
 

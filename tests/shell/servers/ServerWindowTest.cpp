@@ -305,6 +305,40 @@ TEST_F(ServerWindowTest, ALostConnectionClosesTheWindowAndThePort)
     EXPECT_TRUE(IsMonitorPortOpen());
 }
 
+TEST_F(ServerWindowTest, AServerThatSpeaksNonsenseIsLostAsIfItHadClosed)
+{
+    struct Case
+    {
+        const char* server;
+        int connection; ///< The login window holds the first to the PreServer.
+        const char* socket;
+        const char* bytes;
+        bool inPacket;
+    };
+    m_settings.refreshInterval = std::chrono::milliseconds(50);
+    for (const Case& each :
+         {Case{"pre", 1, "PreServer", "FF FF 00 00", false}, Case{"im1", 0, "IMServer", "0C B0 FF FF FF 7F", true},
+          Case{"field2", 0, "FieldServer", "01 B2 00", true}})
+    {
+        SCOPED_TRACE(each.server);
+        OpenServers();
+        if (each.inPacket)
+            m_sandbox.SendPayload(each.server, Hex(each.bytes), each.connection);
+        else
+            m_sandbox.SendBytes(each.server, Hex(each.bytes), each.connection);
+        EXPECT_THAT(WaitUntilTold(), ElementsAre(Format("Connection to the server has been lost\nSocket Name: "
+                                                        "CDVServerAdminDlg's %s Socket\nIP: 127.0.0.1",
+                                                        each.socket)));
+        EXPECT_FALSE(m_ui.IsOpen());
+        EXPECT_TRUE(MainWindow().isVisible());
+        // The checks go on, and find the server's connection down.
+        if (each.connection == 0)
+        {
+            EXPECT_TRUE(WaitFor([this] { return IsSounding() && !IsMonitorPortOpen(); }));
+        }
+    }
+}
+
 TEST_F(ServerWindowTest, ClosesWhenAServerRefusesItsLogin)
 {
     struct Case
