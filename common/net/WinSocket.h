@@ -55,6 +55,8 @@ public:
     [[nodiscard]] bool Bind(int port);
     [[nodiscard]] bool Listen();
     /// Hands the waiting connection to `client`, which reads from it but does not count as connected.
+    /// When that fails the listener rests a while, since the connection still waits and would be announced again at
+    /// once.
     [[nodiscard]] bool Accept(CWinSocket& client);
 
     bool IsConnected() const { return m_connected; }

@@ -18,6 +18,9 @@ bool CZantheMonitor::InitZantheMonitor()
 
 void CZantheMonitor::AcceptClient()
 {
+    // Before the accept, which may need the descriptor that this frees.
+    if (m_clients.size() >= MAX_CLIENTS)
+        m_clients.erase(m_clients.begin());
     auto client = MakeSocket<CZantheMonitor>(m_port);
     if (!Accept(*client))
         return;
