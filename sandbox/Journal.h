@@ -43,7 +43,8 @@ public:
     {
         std::string server;
         std::uint16_t type;
-        Bytes bytes; ///< With the type, so that offsets count as the protocol's do.
+        Bytes bytes;                ///< With the type, so that offsets count as the protocol's do.
+        std::uint16_t peerPort = 0; ///< Tells the connections to one server apart.
     };
 
     void Add(Call call);

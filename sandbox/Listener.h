@@ -25,6 +25,7 @@ public:
     void Write(const Bytes& bytes);
     /// What was written is still sent.
     void Close() { m_socket.disconnectFromHost(); }
+    std::uint16_t PeerPort() const { return m_socket.peerPort(); }
 
 private:
     QTcpSocket& m_socket;

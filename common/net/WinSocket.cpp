@@ -3,8 +3,10 @@
 #include "common/util/VMemPool.h"
 
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <bit>
+#include <chrono>
 #include <cstdlib>
 #include <utility>
 
@@ -13,6 +15,8 @@ namespace
 
 constexpr int SEND_PACKET_SIZE = 1508;
 constexpr int RESERVED_PACKET_SIZE = 1528;
+/// Out of descriptors, a listener can take no connection; asking again at this pace costs nothing.
+constexpr std::chrono::milliseconds ACCEPT_PAUSE(100);
 static_assert(sizeof(CSendPacket) == SEND_PACKET_SIZE && std::is_trivially_destructible_v<CSendPacket>);
 
 bool g_socketsStarted = false;
@@ -114,7 +118,14 @@ bool CWinSocket::Accept(CWinSocket& client)
 {
     const platform::Socket accepted = platform::Accept(m_handle);
     if (accepted == platform::NO_SOCKET)
+    {
+        m_readNotifier->setEnabled(false);
+        QTimer::singleShot(ACCEPT_PAUSE, this, [this] {
+            if (m_role == Role::Listening && m_readNotifier)
+                m_readNotifier->setEnabled(true);
+        });
         return false;
+    }
     client.CloseSocket();
     const std::scoped_lock lock(client.m_sendLock);
     client.m_handle = accepted;
@@ -283,8 +294,11 @@ bool CWinSocket::CheckSocketError(int error)
 
 void CWinSocket::Drop()
 {
+    // Its owner must hear of a link that broke, or it goes on as if it held one. A connect that fails says so itself.
+    const bool wasUp = IsOpen() && m_role == Role::Transferring;
     CloseSocket();
-    OnDropped();
+    if (wasUp)
+        QMetaObject::invokeMethod(this, &CWinSocket::Closed, Qt::QueuedConnection);
 }
 
 void CWinSocket::CloseSocket()
@@ -298,6 +312,7 @@ void CWinSocket::CloseHandle()
 {
     m_readNotifier.reset();
     m_writeNotifier.reset();
+    m_role = Role::Connecting;
     m_received.Reset();
 
     const std::scoped_lock lock(m_sendLock);

@@ -29,8 +29,8 @@ bool InitPacketPool();
 /// One TCP endpoint of the game protocol, driven by the event loop of the thread that made it.
 ///
 /// Write and IsConnected may be called from any thread; everything else belongs to the socket's own.
-/// A fatal error or an invalid packet closes the socket without a signal: the owner finds it disconnected.
-/// Owners hold it in a SocketPtr, with which they may let go of it inside one of its signals.
+/// A fatal error or an invalid packet closes the socket, and a connection that was up then ends as the peer's close
+/// does. Owners hold it in a SocketPtr, with which they may let go of it inside one of its signals.
 class CWinSocket : public QObject
 {
     Q_OBJECT
@@ -55,6 +55,8 @@ public:
     [[nodiscard]] bool Bind(int port);
     [[nodiscard]] bool Listen();
     /// Hands the waiting connection to `client`, which reads from it but does not count as connected.
+    /// When that fails the listener rests a while, since the connection still waits and would be announced again at
+    /// once.
     [[nodiscard]] bool Accept(CWinSocket& client);
 
     bool IsConnected() const { return m_connected; }
@@ -66,7 +68,8 @@ signals:
     void ConnectionWaiting();
     /// Once for each message, after the event that brought it is over.
     void MessageQueued();
-    /// The peer closed the connection. Comes after every message that it had sent.
+    /// The peer closed the connection, or it broke off: a fatal error or a packet that makes no sense, but not a close
+    /// from this side. Comes after the signals of the messages that were queued before it.
     void Closed();
 
 protected:
@@ -74,8 +77,6 @@ protected:
     /// Gets each packet's payload. False closes the connection, and is what this class says to every packet.
     virtual bool OnRecvdPacket(ByteSpan payload, std::uint8_t sequence);
     virtual void OnClose();
-    /// The socket closed itself, on a fatal error or an invalid packet.
-    virtual void OnDropped() {}
 
     void QueueMessage(ByteSpan message);
 

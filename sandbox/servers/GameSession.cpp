@@ -90,7 +90,7 @@ void GameSession::OnPayload(const Bytes& message)
     else if (!OnMessage(type, message))
         SendError(ERR_PROTOCOL_INVALID_PROTOCOL_TYPE);
     // Last, so that whoever finds the message here finds its effect too.
-    m_cluster.journal.Add(Journal::Message{m_server, type, message});
+    m_cluster.journal.Add(Journal::Message{m_server, type, message, PeerPort()});
 }
 
 void GameSession::SendPayload(const Bytes& payload)

@@ -29,7 +29,9 @@ bool CDVAdminWinSocket::OnRecvdPacket(ByteSpan payload, std::uint8_t /*sequence*
         QueueMessage(message);
     if (split.unknownType)
     {
-        // The box waits until this socket is closed and out of its read.
+        // Closed here, so that the owner hears only of the type, and not of a close besides.
+        CloseSocket();
+        // The box waits until this socket is out of its read.
         QMetaObject::invokeMethod(
             &m_owner,
             [&owner = m_owner, type = *split.unknownType] {

@@ -18,18 +18,15 @@ bool CZantheMonitor::InitZantheMonitor()
 
 void CZantheMonitor::AcceptClient()
 {
+    // Before the accept, which may need the descriptor that this frees.
+    if (m_clients.size() >= MAX_CLIENTS)
+        m_clients.erase(m_clients.begin());
     auto client = MakeSocket<CZantheMonitor>(m_port);
     if (!Accept(*client))
         return;
     connect(client.get(), &CWinSocket::Closed, this, [this, closed = client.get()] { CloseClient(closed); });
     m_clients.push_back(std::move(client));
     DebugOutPrintf("[Noti] Accepted, %s\r\n", GetCurrentDateTimeString());
-}
-
-void CZantheMonitor::OnDropped()
-{
-    // So that the listener forgets a client that was closed from this side too.
-    QMetaObject::invokeMethod(this, &CWinSocket::Closed, Qt::QueuedConnection);
 }
 
 void CZantheMonitor::CloseClient(const CZantheMonitor* client)

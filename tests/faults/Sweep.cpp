@@ -107,7 +107,7 @@ RowCounts CountRows(CRun& run)
 
 void ClosePreServer(CRun& run)
 {
-    // With a message of ours still unread the close is a reset, which drops the connection and ends nothing.
+    // The close ends the program, as a reset does when a message of ours is still unread.
     run.m_sandbox.CloseConnections("pre");
     EXPECT_TRUE(WaitFor([&] { return !run.MainWindow().IsPreServerConnected(); }));
     QCoreApplication::processEvents();

@@ -69,6 +69,11 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_server.listen(QHostAddress::LocalHost));
+        Reconnect();
+    }
+
+    void Reconnect()
+    {
         ASSERT_TRUE(m_socket.Connect("localhost", m_server.serverPort()));
         ASSERT_TRUE(WaitFor([this] { return m_socket.IsConnected() && m_server.hasPendingConnections(); }));
         m_peer = m_server.nextPendingConnection();
@@ -177,6 +182,33 @@ TEST_F(SocketTest, APeerThatResetsTheConnectionHasClosedItToo)
     m_peer->abort();
     EXPECT_TRUE(WaitFor([&] { return closed; }));
     EXPECT_FALSE(m_socket.IsConnected());
+}
+
+TEST_F(SocketTest, ALinkThatBreaksOffEndsAsThePeersCloseDoesButNoCloseOfOurOwn)
+{
+    int closed = 0;
+    QObject::connect(&m_socket, &CWinSocket::Closed, [&] { ++closed; });
+    Bytes badChecksum = Frame(Hex("01 02 03"), true, 6, 29);
+    badChecksum[4] ^= 1;
+    for (const Bytes& garbage : {Hex("FF FF 00 00"), badChecksum})
+    {
+        m_peer->write(QByteArray(reinterpret_cast<const char*>(garbage.data()), static_cast<int>(garbage.size())));
+        ASSERT_TRUE(WaitFor([&] { return closed == 1; })) << testing::PrintToString(garbage);
+        EXPECT_FALSE(m_socket.IsConnected());
+        closed = 0;
+        Reconnect();
+    }
+
+    // What this side closes, and a connection that never came up, are no news to the owner.
+    m_socket.CloseSocket();
+    bool refused = false;
+    QObject::connect(&m_socket, &CWinSocket::ConnectFinished, [&](bool connected) { refused = !connected; });
+    const quint16 port = m_server.serverPort();
+    m_server.close();
+    ASSERT_TRUE(m_socket.Connect("localhost", port));
+    ASSERT_TRUE(WaitFor([&] { return refused; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(closed, 0);
 }
 
 TEST_F(SocketTest, SendingAndReassemblingAllocateNothing)

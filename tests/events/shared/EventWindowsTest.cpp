@@ -93,25 +93,20 @@ TEST_F(EventTest, ARightThatWasLostMeanwhileStopsTheChange)
     EXPECT_THAT(Calls("vorn_PROCEDURE_080827_0052"), IsEmpty());
 }
 
-TEST_F(EventTest, EachReloadButtonReachesThePreServerOrSaysThatItDidNot)
+TEST_F(EventTest, EachReloadButtonReachesThePreServer)
 {
     struct Case
     {
         const char* tool;
         MessageType type;
         Texts sent;
-        const char* notSent;
     };
+    // A link that breaks ends the program, and Disconnect takes the rights, which the buttons check first: with
+    // neither can a reload meet a connection that is down.
     for (const Case& c : std::vector<Case>{
-             {"happyHourEventButton",
-              T_PA_ADMIN_RELOAD_HAPPYEV,
-              {"All ServerGroup reload HappyHourEvent !!"},
-              "diconnected from preserver !!"},
-             {"itemEventButton", T_PA_ADMIN_RELOAD_ITEMEV, {}, "disconnected from PreServer !!"},
-             {"monthlyArmorButton",
-              T_PA_ADMIN_RELOAD_ITEMEV,
-              {" Has been applied !!"},
-              "disconnected from PreServer !!"},
+             {"happyHourEventButton", T_PA_ADMIN_RELOAD_HAPPYEV, {"All ServerGroup reload HappyHourEvent !!"}},
+             {"itemEventButton", T_PA_ADMIN_RELOAD_ITEMEV, {}},
+             {"monthlyArmorButton", T_PA_ADMIN_RELOAD_ITEMEV, {" Has been applied !!"}},
          })
     {
         SCOPED_TRACE(c.tool);
@@ -121,12 +116,6 @@ TEST_F(EventTest, EachReloadButtonReachesThePreServerOrSaysThatItDidNot)
         m_ui.Click("reloadButton");
         EXPECT_EQ(Told(), c.sent);
         EXPECT_THAT(WaitForMessage(c.type), SizeIs(2));
-
-        // A packet that makes no sense ends the connection, and leaves the operator logged in.
-        m_sandbox.SendBytes("pre", Hex("FF FF FF FF FF FF FF FF"));
-        ASSERT_TRUE(WaitFor([this] { return !MainWindow().IsPreServerConnected(); }));
-        m_ui.Click("reloadButton");
-        EXPECT_THAT(Told(), ElementsAre(c.notSent));
     }
 }
 

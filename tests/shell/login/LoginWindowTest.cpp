@@ -103,12 +103,27 @@ TEST_F(LoginWindowTest, WhatThePreServerDoesCanEndTheProgram)
     }
 }
 
-TEST_F(LoginWindowTest, AMalformedPayloadOnlyDropsTheConnection)
+TEST_F(LoginWindowTest, WhatMakesNoSenseEndsTheLinkAsTheServersCloseDoes)
 {
-    const Ui login = LogIn();
-    m_sandbox.SendPayload("pre", Hex("01 B0 80 00"));
-    EXPECT_TRUE(WaitFor([this] { return !MainWindow().IsPreServerConnected(); }));
-    EXPECT_TRUE(login.IsOpen() && MainWindow().IsLoggedIn());
+    const std::vector<std::pair<const char*, bool>> cases{
+        {"FF FF 00 00", false},                 // A body longer than any packet.
+        {"05 00 80 00  01 02 03 04 05", false}, // Scrambled, and damaged.
+        {"01 B0 80 00", true},                  // A message cut short.
+        {"0C B0 FF FF FF 7F", true},            // A count of servers that no payload holds.
+        {"0C B0 FF FF FF FF", true},            // And a negative one.
+    };
+    for (const auto& [bytes, inPacket] : cases)
+    {
+        SCOPED_TRACE(bytes);
+        const Ui login = LogIn();
+        if (inPacket)
+            m_sandbox.SendPayload("pre", Hex(bytes));
+        else
+            m_sandbox.SendBytes("pre", Hex(bytes));
+        EXPECT_THAT(WaitUntilTold(), ElementsAre("Socket closed by PreServer !!"));
+        EXPECT_FALSE(login.IsOpen());
+        StopClient();
+    }
 }
 
 TEST_F(LoginWindowTest, AFailedConnectIsClearedByTheNextPress)
@@ -177,10 +192,14 @@ TEST_F(LoginWindowTest, RemembersTheServerGroupAndKeepsHiddenWindowsAlive)
 
     WaitForMessage(T_PA_ADMIN_CONNECT, 3);
     ASSERT_TRUE(WaitFor([this] { return m_sandbox.ConnectionCount("pre") == 2; }));
-    m_sandbox.SendBytes("pre", Hex("FF FF 00 00"), 0); // An invalid packet: only the hidden window's is left.
-    ASSERT_TRUE(WaitFor([this] { return m_sandbox.ConnectionCount("pre") == 1; }));
     ForgetCalls();
-    EXPECT_EQ(WaitForMessage(T_PM_CONNECT_ALIVE), Hex("03 17"));
+    std::set<std::uint16_t> alive;
+    EXPECT_TRUE(WaitFor([&] {
+        for (const sandbox::Journal::Message& message : m_sandbox.GetJournal().Messages(T_PM_CONNECT_ALIVE))
+            if (message.bytes == Hex("03 17"))
+                alive.insert(message.peerPort);
+        return alive.size() == 2;
+    }));
 }
 
 TEST_F(LoginWindowTest, AProfileThatCannotBeSavedIsReportedAndStopsNoLogin)

@@ -3,7 +3,15 @@
 #include "shell/servers/Notices.h"
 #include "tests/support/ToolTest.h"
 
+#include <QDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+
+#include <ctime>
+#include <numeric>
+#include <set>
 
 using sandbox::Reader;
 
@@ -15,6 +23,40 @@ std::uint16_t FreePort()
     QTcpServer server;
     server.listen();
     return server.serverPort();
+}
+
+/// For a scope, lets the process open only `spare` more descriptors than it holds.
+class DescriptorLimit
+{
+public:
+    explicit DescriptorLimit(int spare)
+    {
+        ::getrlimit(RLIMIT_NOFILE, &m_saved);
+        std::set<int> open;
+        for (const QString& entry : QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::System))
+            if (::fcntl(entry.toInt(), F_GETFD) != -1) // Not the listing's own.
+                open.insert(entry.toInt());
+        // A new descriptor takes the lowest number that is free, and the limit bounds the number, not the count.
+        int limit = 0;
+        for (int free = 0; free < spare || open.contains(limit); ++limit)
+            free += open.contains(limit) ? 0 : 1;
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = static_cast<rlim_t>(limit);
+        ::setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~DescriptorLimit() { ::setrlimit(RLIMIT_NOFILE, &m_saved); }
+    DescriptorLimit(const DescriptorLimit&) = delete;
+    DescriptorLimit& operator=(const DescriptorLimit&) = delete;
+
+private:
+    rlimit m_saved{};
+};
+
+std::chrono::nanoseconds ThreadCpuTime()
+{
+    timespec spent{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+    return std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec);
 }
 
 class ServerWindowTest : public ToolTest
@@ -305,6 +347,75 @@ TEST_F(ServerWindowTest, ALostConnectionClosesTheWindowAndThePort)
     EXPECT_TRUE(IsMonitorPortOpen());
 }
 
+TEST_F(ServerWindowTest, AServerThatSpeaksNonsenseIsLostAsIfItHadClosed)
+{
+    struct Case
+    {
+        const char* server;
+        int connection; ///< The login window holds the first to the PreServer.
+        const char* socket;
+        const char* bytes;
+        bool inPacket;
+    };
+    m_settings.refreshInterval = std::chrono::milliseconds(50);
+    for (const Case& each :
+         {Case{"pre", 1, "PreServer", "FF FF 00 00", false}, Case{"im1", 0, "IMServer", "0C B0 FF FF FF 7F", true},
+          Case{"field2", 0, "FieldServer", "01 B2 00", true}})
+    {
+        SCOPED_TRACE(each.server);
+        OpenServers();
+        if (each.inPacket)
+            m_sandbox.SendPayload(each.server, Hex(each.bytes), each.connection);
+        else
+            m_sandbox.SendBytes(each.server, Hex(each.bytes), each.connection);
+        EXPECT_THAT(WaitUntilTold(), ElementsAre(Format("Connection to the server has been lost\nSocket Name: "
+                                                        "CDVServerAdminDlg's %s Socket\nIP: 127.0.0.1",
+                                                        each.socket)));
+        EXPECT_FALSE(m_ui.IsOpen());
+        EXPECT_TRUE(MainWindow().isVisible());
+        // The checks go on, and find the server's connection down.
+        if (each.connection == 0)
+        {
+            EXPECT_TRUE(WaitFor([this] { return IsSounding() && !IsMonitorPortOpen(); }));
+        }
+    }
+}
+
+TEST_F(ServerWindowTest, HeldMonitorConnectionsNeitherStopTheWindowNorKeepThePortOpen)
+{
+    OpenServers();
+    constexpr int HELD = 30;
+    // Fewer descriptors than both ends of the held connections would take.
+    const DescriptorLimit limit(HELD + 15);
+    std::vector<std::unique_ptr<QTcpSocket>> held;
+    for (int each = 0; each < HELD; ++each)
+    {
+        ASSERT_TRUE(Connects(*held.emplace_back(std::make_unique<QTcpSocket>()))) << each;
+        QCoreApplication::processEvents(); // The backlog holds only one.
+    }
+    const auto openOnes = [&] {
+        std::vector<int> open;
+        for (int each = 0; each < HELD; ++each)
+            if (held[each]->state() == QAbstractSocket::ConnectedState)
+                open.push_back(each);
+        return open;
+    };
+    // The newest are kept.
+    std::vector<int> newest(CZantheMonitor::MAX_CLIENTS);
+    std::iota(newest.begin(), newest.end(), HELD - static_cast<int>(CZantheMonitor::MAX_CLIENTS));
+    EXPECT_TRUE(WaitFor([&] { return openOnes() == newest; })) << testing::PrintToString(openOnes());
+
+    ForgetCalls();
+    m_ui.Click("refreshButton");
+    EXPECT_EQ(WaitForMessage(T_PA_ADMIN_GET_SERVER_INFO), Hex("0B B0"));
+    EXPECT_FALSE(m_ui.Window()->grab().isNull());
+    EXPECT_TRUE(IsMonitorPortOpen());
+
+    m_sandbox.ReportStateChange("field2", 2);
+    ASSERT_TRUE(WaitForLog("server state(2)\n"));
+    EXPECT_FALSE(IsMonitorPortOpen());
+}
+
 TEST_F(ServerWindowTest, ClosesWhenAServerRefusesItsLogin)
 {
     struct Case
@@ -389,6 +500,25 @@ TEST(ZantheMonitor, ForgetsClientsThatLeaveOrSpeak)
             client.close();
         EXPECT_TRUE(WaitFor([&] { return monitor->GetClientCount() == 0; }));
     }
+}
+
+TEST(ZantheMonitor, RestsWhileItCannotTakeAConnection)
+{
+    const std::uint16_t port = FreePort();
+    const auto monitor = MakeSocket<CZantheMonitor>(port);
+    ASSERT_TRUE(monitor->InitZantheMonitor());
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, port);
+    ASSERT_TRUE(client.waitForConnected()); // Only the system has taken it so far.
+    {
+        const DescriptorLimit none(0);
+        // A spin shows only as time spent: the monitor is told again and again of a connection that it cannot take.
+        const std::chrono::nanoseconds before = ThreadCpuTime();
+        QTest::qWait(300);
+        EXPECT_LT(ThreadCpuTime() - before, std::chrono::milliseconds(100));
+        EXPECT_EQ(monitor->GetClientCount(), 0);
+    }
+    EXPECT_TRUE(WaitFor([&] { return monitor->GetClientCount() == 1; }));
 }
 
 TEST(Notices, TravelInPiecesOfWholeCharacters)
