@@ -63,7 +63,13 @@ bool CDVServerAdminDlg::OnInitDialog()
                                    [this](const Message& message) { OnPreServerMessage(message); });
     if (!m_preServer)
         return false;
-    connect(m_preServer.get(), &CWinSocket::Closed, this, [this] { m_preServer->ReportConnectionLost(); });
+    connect(m_preServer.get(), &CWinSocket::Closed, this, [this] {
+        {
+            const std::scoped_lock lock(m_lock);
+            m_preServerLost = true;
+        }
+        m_preServer->ReportConnectionLost();
+    });
 
     m_notice->LoadHistory("", PRESET_NOTICES, false);
     m_group->Add("All ServerGroup", ALL_GROUPS);

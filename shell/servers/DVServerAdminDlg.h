@@ -100,6 +100,9 @@ private:
     std::optional<std::uint64_t> m_alarmStart;     ///< The tick count at the last state change, until that is cleared.
     AlarmChange m_alarmChange = AlarmChange::None; ///< Decided, and not yet carried out.
     SocketPtr<CZantheMonitor> m_monitor;
+    /// The window hears of no server's state without its PreServer, so the checks count that link as down once it is
+    /// lost: the port must not tell the outside monitor that all is well. It is never opened again.
+    bool m_preServerLost = false;
 
     SocketPtr<CDVAdminPreWinSocket> m_preServer; ///< Set before the ticker starts.
     std::unique_ptr<CDVServerAdminTicker> m_ticker;

@@ -257,7 +257,8 @@ void CDVServerAdminDlg::UpdateWarningSound(bool raise)
 {
     const std::scoped_lock lock(m_lock);
     const std::uint64_t now = Context().GetSettings().tickCount();
-    const bool allUp = std::ranges::all_of(m_imServers, [](const auto& each) { return each.second->IsConnected(); }) &&
+    const bool allUp = !m_preServerLost &&
+                       std::ranges::all_of(m_imServers, [](const auto& each) { return each.second->IsConnected(); }) &&
                        std::ranges::all_of(m_fieldServers, [](const auto& each) { return each->IsConnected(); });
     if (raise)
         m_alarmStart = now;

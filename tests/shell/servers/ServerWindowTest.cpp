@@ -373,11 +373,9 @@ TEST_F(ServerWindowTest, AServerThatSpeaksNonsenseIsLostAsIfItHadClosed)
                                                         each.socket)));
         EXPECT_FALSE(m_ui.IsOpen());
         EXPECT_TRUE(MainWindow().isVisible());
-        // The checks go on, and find the server's connection down.
-        if (each.connection == 0)
-        {
-            EXPECT_TRUE(WaitFor([this] { return IsSounding() && !IsMonitorPortOpen(); }));
-        }
+        // The checks go on, and find the server's connection down; without the PreServer, the window would hear of
+        // no state change.
+        EXPECT_TRUE(WaitFor([this] { return IsSounding() && !IsMonitorPortOpen(); }));
     }
 }
 
