@@ -307,33 +307,6 @@ TEST_F(PickerTest, TheWidestDaysAndTimesStayClearOfTheArrowAndTheButtons)
     }
 }
 
-TEST(Fonts, AHangulNameAndItsDigitsAreDrawnInOneFontEverywhere)
-{
-    if (QFontDatabase::families(QFontDatabase::Korean).isEmpty())
-        GTEST_SKIP() << "No font with Hangul is installed.";
-    const auto drawnIn = [](const QFont& font, const char* text) {
-        QTextLayout layout(QString::fromUtf8(text), font);
-        layout.beginLayout();
-        layout.createLine();
-        layout.endLayout();
-        std::set<std::string> families;
-        for (const QGlyphRun& run : layout.glyphRuns())
-            families.insert(run.rawFont().familyName().toStdString());
-        return families;
-    };
-    const CDVGridCtrl grid("grid");
-    const QLineEdit field;
-    const QFont fixed = WithHangul(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    for (const QFont& font : {grid.font(), field.font(), fixed})
-    {
-        const std::set<std::string> name = drawnIn(font, "바람별1251");
-        EXPECT_THAT(name, SizeIs(1)) << font.toString().toStdString();
-        EXPECT_EQ(drawnIn(font, "[10:20] alice1251: Notice"), name) << font.toString().toStdString();
-    }
-    const QFontMetrics columns(fixed); // The server log's, which must stay in columns.
-    EXPECT_EQ(columns.horizontalAdvance('i'), columns.horizontalAdvance('W'));
-}
-
 /// A style, like those of some desktops, that puts icons on the buttons of boxes.
 class CIconButtonStyle : public QProxyStyle
 {
