@@ -1,17 +1,13 @@
 #include "shell/widgets/DVGridCtrl.h"
 #include "shell/widgets/DialogBase.h"
-#include "shell/widgets/Fonts.h"
 #include "tests/support/Operator.h"
 
 #include <QAbstractSpinBox>
-#include <QFontDatabase>
-#include <QGlyphRun>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QSignalSpy>
 #include <QStyleFactory>
 #include <QTest>
-#include <QTextLayout>
 
 #include <cstdlib>
 
