@@ -116,6 +116,11 @@ private:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
+        // A cell's own text colour would hide that the grid is disabled. Its own background stays: it tells a kind of
+        // row.
+        if (!option->state.testFlag(QStyle::State_Enabled) && option->widget)
+            option->palette.setColor(QPalette::Disabled, QPalette::Text,
+                                     option->widget->palette().color(QPalette::Disabled, QPalette::Text));
         if (option->displayAlignment == Qt::AlignCenter && option->text.isEmpty())
         {
             option->decorationPosition = QStyleOptionViewItem::Top;
@@ -162,10 +167,14 @@ CGridCtrl::CGridCtrl(const QString& name)
     setHorizontalScrollMode(ScrollPerPixel);
     SetEditable(false);
 
-    // Cell colours are chosen for black on white, whatever the desktop's theme.
+    // Cell colours are chosen for black on white, whatever the desktop's theme. A disabled grid is greyed as the
+    // theme greys a disabled field.
     QPalette colours = palette();
-    colours.setColor(QPalette::Base, Qt::white);
-    colours.setColor(QPalette::Text, Qt::black);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+    {
+        colours.setColor(group, QPalette::Base, Qt::white);
+        colours.setColor(group, QPalette::Text, Qt::black);
+    }
     setPalette(colours);
 
     verticalHeader()->hide();

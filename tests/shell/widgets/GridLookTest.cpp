@@ -118,3 +118,52 @@ TEST_F(GridLookTest, TheArrowNeverCutsItsColumnsTitle)
     EXPECT_TRUE(Drawn().titleFits.at(0));
     EXPECT_THAT(Drawn().titleFits, testing::Each(testing::Pair(testing::_, true)));
 }
+
+namespace
+{
+
+/// The lightest and the darkest grey, and the most colourful pixel, of a cell as the grid draws it.
+struct CellInk
+{
+    int background = 0;
+    int darkest = 255;
+    int colour = 0;
+};
+
+CellInk InkOf(CGridCtrl& grid, int row, int column)
+{
+    const QImage image = grid.viewport()->grab().toImage();
+    const QRect cell = grid.visualRect(grid.model()->index(row - 1, column)).adjusted(1, 1, -1, -1);
+    CellInk ink;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+        {
+            const QColor pixel = image.pixelColor(x, y);
+            ink.background = std::max(ink.background, qGray(pixel.rgb()));
+            ink.darkest = std::min(ink.darkest, qGray(pixel.rgb()));
+            ink.colour = std::max(ink.colour, pixel.red() - std::min(pixel.green(), pixel.blue()));
+        }
+    return ink;
+}
+
+} // namespace
+
+TEST_F(GridLookTest, ADisabledGridGreysItsCellsAndKeepsTheirOwnBackground)
+{
+    m_grid->GetCell(2, 0)->SetTextClr(Qt::red);
+    m_grid->GetCell(3, 0)->SetBackClr(QColor(255, 255, 0));
+    const CellInk usable = InkOf(*m_grid, 1, 0);
+    EXPECT_EQ(usable.background, 255);
+    EXPECT_LT(usable.darkest, 60);
+    EXPECT_GT(InkOf(*m_grid, 2, 0).colour, 150);
+
+    m_grid->setEnabled(false);
+    const CellInk disabled = InkOf(*m_grid, 1, 0);
+    EXPECT_LT(disabled.background, 250);
+    EXPECT_GT(disabled.darkest, 100);
+    EXPECT_LT(InkOf(*m_grid, 2, 0).colour, 30); // Grey, not red.
+    EXPECT_GT(InkOf(*m_grid, 3, 0).colour, 150);
+
+    m_grid->setEnabled(true);
+    EXPECT_EQ(InkOf(*m_grid, 1, 0).darkest, usable.darkest);
+}

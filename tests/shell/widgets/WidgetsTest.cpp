@@ -394,6 +394,46 @@ TEST(Widgets, AGreyedCaptionLeavesWhatItHoldsUsable)
     EXPECT_TRUE(captionIs(QPalette::Active));
 }
 
+TEST(Widgets, ALabelGreysWithTheFieldThatItNames)
+{
+    QDialog window;
+    auto* group = new QGroupBox;
+    auto* level = new CTextField("level");
+    auto* minimum = new CTextField("minimum");
+    auto* named = Label("shownText", "");
+    auto* off = new CTextField("off");
+    off->setEnabled(false); // Before the layout ties its label.
+    Column{Form{{"Level :", level}, {"Range :", Row{"Min :", minimum}}, {"Shown :", named}, {"Off :", off}}}.ApplyTo(
+        group);
+    Column{group}.ApplyTo(&window);
+    const auto label = [&window](const char* text) {
+        for (QLabel* found : window.findChildren<QLabel*>())
+            if (found->text() == QLatin1String(text))
+                return found;
+        throw std::logic_error(text);
+    };
+    EXPECT_TRUE(label("Level :")->isEnabled());
+    EXPECT_FALSE(label("Off :")->isEnabled());
+
+    level->setEnabled(false);
+    minimum->setEnabled(false);
+    named->setEnabled(false); // A label that shows a value names nothing.
+    EXPECT_FALSE(label("Level :")->isEnabled());
+    EXPECT_FALSE(label("Min :")->isEnabled());
+    EXPECT_FALSE(label("Range :")->isEnabled()); // Through the label that leads its row.
+    EXPECT_TRUE(label("Shown :")->isEnabled());
+
+    level->setEnabled(true);
+    EXPECT_TRUE(label("Level :")->isEnabled());
+    // With what holds them both, and back.
+    group->setEnabled(false);
+    EXPECT_FALSE(label("Level :")->isEnabled());
+    group->setEnabled(true);
+    EXPECT_TRUE(label("Level :")->isEnabled());
+    EXPECT_FALSE(label("Min :")->isEnabled());
+    EXPECT_FALSE(label("Off :")->isEnabled());
+}
+
 TEST(Fields, AReadOnlyFieldIsGreyUntilItIsEditableAgain)
 {
     QDialog window;
