@@ -4,7 +4,6 @@
 #include "shell/servers/SetLimitUserCountDlg.h"
 #include "shell/widgets/Fonts.h"
 
-#include <QFontDatabase>
 #include <QScrollBar>
 
 namespace
@@ -32,7 +31,7 @@ CDVServerAdminDlg::CDVServerAdminDlg(IToolContext& context, QWidget* owner)
     : CToolWindow("Dravel Server Management Tool", context, owner)
 {
     m_log->setReadOnly(true);
-    m_log->setFont(WithHangul(QFontDatabase::systemFont(QFontDatabase::FixedFont)));
+    m_log->setFont(FixedFontWithHangul());
     Column{
         Share(3, Group("Server List", Column{m_grid})),
         Group("Notice", Column{Row{m_notice, Button("sendButton", "Send", [this] { OnBnClickedSend(); })},

@@ -1,13 +1,20 @@
 #include "shell/widgets/Fonts.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGlyphRun>
+#include <QPainterPath>
 #include <QRawFont>
 #include <QTextLayout>
 
 namespace
 {
+
+/// How far, in ems, the ink of a full stop may reach below the baseline: round dots overshoot it by about a
+/// hundredth, which no one sees, while the Nanum fonts' dot reaches a tenth of an em below, a whole pixel at
+/// 8 to 10 points.
+constexpr double FULL_STOP_OVERSHOOT = 0.04;
 
 /// The font in which Qt draws the text, if one draws all of it.
 std::optional<QRawFont> DrawnIn(const QFont& font, const QString& text)
@@ -29,12 +36,29 @@ bool HasLatinLettersAndDigits(const QRawFont& font)
     return true;
 }
 
+bool HasFullStopOnBaseline(const QRawFont& font)
+{
+    const QList<quint32> glyphs = font.glyphIndexesForString(QStringLiteral("."));
+    // Below the baseline is down, and positive.
+    return glyphs.size() == 1 &&
+           font.pathForGlyph(glyphs.front()).boundingRect().bottom() <= FULL_STOP_OVERSHOOT * font.pixelSize();
+}
+
+/// The font in the family, if that is installed.
+std::optional<QFont> InFamily(const QFont& font, const char* family)
+{
+    QFont result(font);
+    result.setFamilies({QString::fromLatin1(family)});
+    return QFontInfo(result).family() == QLatin1String(family) ? std::optional(result) : std::nullopt;
+}
+
 } // namespace
 
 QFont WithHangul(const QFont& font)
 {
     const std::optional<QRawFont> hangul = DrawnIn(font, QString::fromUtf8("한글"));
-    if (!hangul || hangul->familyName() == QFontInfo(font).family() || !HasLatinLettersAndDigits(*hangul))
+    if (!hangul || hangul->familyName() == QFontInfo(font).family() || !HasLatinLettersAndDigits(*hangul) ||
+        !HasFullStopOnBaseline(*hangul))
         return font;
     QFont result(font);
     result.setFamily(hangul->familyName());
@@ -43,5 +67,12 @@ QFont WithHangul(const QFont& font)
 
 void UseOneFontForHangulAndLatin()
 {
-    QApplication::setFont(WithHangul(QApplication::font()));
+    const QFont desktop = QApplication::font();
+    QApplication::setFont(InFamily(desktop, PROGRAM_FAMILY).value_or(WithHangul(desktop)));
+}
+
+QFont FixedFontWithHangul()
+{
+    const QFont desktop = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    return InFamily(desktop, PROGRAM_FIXED_FAMILY).value_or(WithHangul(desktop));
 }

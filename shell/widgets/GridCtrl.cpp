@@ -16,7 +16,6 @@ namespace
 {
 
 constexpr int SAMPLED_ROWS = 200;
-constexpr int SORT_ARROW_WIDTH = 14;
 constexpr int MAX_FITTED_WIDTH = 900;
 
 template <class T>
@@ -117,6 +116,11 @@ private:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
+        // A cell's own text colour would hide that the grid is disabled. Its own background stays: it tells a kind of
+        // row.
+        if (!option->state.testFlag(QStyle::State_Enabled) && option->widget)
+            option->palette.setColor(QPalette::Disabled, QPalette::Text,
+                                     option->widget->palette().color(QPalette::Disabled, QPalette::Text));
         if (option->displayAlignment == Qt::AlignCenter && option->text.isEmpty())
         {
             option->decorationPosition = QStyleOptionViewItem::Top;
@@ -163,10 +167,14 @@ CGridCtrl::CGridCtrl(const QString& name)
     setHorizontalScrollMode(ScrollPerPixel);
     SetEditable(false);
 
-    // Cell colours are chosen for black on white, whatever the desktop's theme.
+    // Cell colours are chosen for black on white, whatever the desktop's theme. A disabled grid is greyed as the
+    // theme greys a disabled field.
     QPalette colours = palette();
-    colours.setColor(QPalette::Base, Qt::white);
-    colours.setColor(QPalette::Text, Qt::black);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+    {
+        colours.setColor(group, QPalette::Base, Qt::white);
+        colours.setColor(group, QPalette::Text, Qt::black);
+    }
     setPalette(colours);
 
     verticalHeader()->hide();
@@ -295,8 +303,6 @@ void CGridCtrl::AutoSize()
     for (int column = 0; column < GetColumnCount(); ++column)
     {
         int width = metrics.horizontalAdvance(m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
-        if (column == m_sortColumn)
-            width += SORT_ARROW_WIDTH;
         if (GetHeaderImage(column) >= 0)
             width += imageWidth + 4;
         // From the last row up, since running numbers are widest there. Texts repeat in many columns, and each is
@@ -311,8 +317,9 @@ void CGridCtrl::AutoSize()
                 known->second = metrics.horizontalAdvance(ToQString(text));
             width = std::max(width, known->second + (cells.Style(column).image >= 0 ? imageWidth + 4 : 0));
         }
-        m_fittedWidths[column] =
-            m_pinnedWidths.contains(column) ? m_pinnedWidths[column] : std::min(width + margins, MAX_FITTED_WIDTH);
+        m_fittedWidths[column] = m_pinnedWidths.contains(column)
+                                     ? m_pinnedWidths[column]
+                                     : std::max(std::min(width + margins, MAX_FITTED_WIDTH), TitleWidth(column));
         if (m_fittedWidths[column] == 0)
             hideColumn(column);
         setColumnWidth(column, m_fittedWidths[column]);
@@ -454,12 +461,41 @@ void CGridCtrl::SortItems(int column, bool ascending, Compare compare)
     SetSortColumn(column, ascending);
 }
 
+void CGridCtrl::SetHeaderSort(bool sorts)
+{
+    m_headerSort = sorts;
+    SetSortColumn(m_sortColumn, m_sortAscending);
+}
+
 void CGridCtrl::SetSortColumn(int column, bool ascending)
 {
     m_sortColumn = column;
     m_sortAscending = ascending;
-    horizontalHeader()->setSortIndicatorShown(column >= 0);
-    horizontalHeader()->setSortIndicator(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    // An arrow would promise a sort that a click on the header does not give.
+    QHeaderView* header = horizontalHeader();
+    header->setSortIndicatorShown(m_headerSort && column >= 0);
+    // The header draws an ascending order as an arrow that points down. Lists point it up, towards the least value.
+    header->setSortIndicator(column, ascending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    if (!header->isSortIndicatorShown() || column >= GetColumnCount() || m_pinnedWidths.contains(column))
+        return;
+    // Room for the arrow beside the whole title, which the fitted widths gave only to the column sorted then.
+    const int needed = TitleWidth(column);
+    const bool fitted = column < static_cast<int>(m_fittedWidths.size());
+    if (fitted)
+        m_fittedWidths[column] = std::max(m_fittedWidths[column], needed);
+    if (columnWidth(column) >= needed)
+        return;
+    if (m_fillsWindow && fitted)
+        ExpandColumnsToFit(); // The others give up what they have to spare.
+    else
+        setColumnWidth(column, needed);
+}
+
+int CGridCtrl::TitleWidth(int column) const
+{
+    const QHeaderView* header = horizontalHeader();
+    // The style's own measure of the title with its image, and with the arrow when it is shown.
+    return column == m_sortColumn && header->isSortIndicatorShown() ? header->sectionSizeHint(column) : 0;
 }
 
 void CGridCtrl::OnHeaderClicked(int column)

@@ -116,7 +116,8 @@ public:
     /// Whole rows are selected, and not cells.
     void SetListMode(bool listMode);
     void SetSingleRowSelection(bool single);
-    void SetHeaderSort(bool sorts) { m_headerSort = sorts; }
+    /// A header click sorts by its column; only such a grid shows the arrow of its order.
+    void SetHeaderSort(bool sorts);
 
     void ResetSelectedRange();
     void SetSelectedRange(const CCellRange& range);
@@ -165,6 +166,8 @@ private:
     bool IsDataCell(int row, int column = 0) const;
     QModelIndex IndexOf(int row, int column) const;
     CCellID CellAt(const QPoint& position) const;
+    /// What the sorted column's title needs, with its arrow; 0 for the others.
+    int TitleWidth(int column) const;
     void OnHeaderClicked(int column);
     void OnEdited(int row, int column, const QString& text);
 

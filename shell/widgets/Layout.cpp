@@ -3,6 +3,7 @@
 #include "shell/widgets/Fields.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QGridLayout>
 #include <QStyleOptionGroupBox>
 
@@ -20,6 +21,27 @@ QLabel* AsLabel(const LayoutItem& item)
     return qobject_cast<QLabel*>(item.widget);
 }
 
+/// Greys a label with the field that it names, whether the field is disabled itself or with what holds it.
+class CLabelFollower : public QObject
+{
+public:
+    CLabelFollower(QLabel* label, QWidget* field) : QObject(label), m_label(label)
+    {
+        field->installEventFilter(this);
+        label->setEnabled(field->isEnabled());
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::EnabledChange)
+            m_label->setEnabled(static_cast<QWidget*>(watched)->isEnabled());
+        return false;
+    }
+
+private:
+    QLabel* m_label;
+};
+
 void TieLabels(const std::vector<LayoutItem>& items)
 {
     for (std::size_t i = 1; i < items.size(); ++i)
@@ -28,7 +50,10 @@ void TieLabels(const std::vector<LayoutItem>& items)
         QWidget* field = items[i].widget ? items[i].widget : FirstWidget(items[i].layout);
         // In a label that has a field, "&" marks a shortcut. Named labels show outside text, so they get none.
         if (label && label->objectName().isEmpty() && field && !AsLabel(items[i]))
+        {
             label->setBuddy(field);
+            new CLabelFollower(label, field);
+        }
     }
 }
 

@@ -88,11 +88,13 @@ TEST_F(CharacterItemsTest, AnotherCharactersListStartsAtTheLeftAndTheSameOnesSta
     OpenUserManagement();
     Search("alice");
     m_ui.Click("character1Button");
-    m_ui.Window()->resize(m_ui.Window()->minimumSizeHint().width(), m_ui.Window()->height());
+    m_ui.Window()->resize(m_ui.Window()->minimumSizeHint().width() + 200, m_ui.Window()->height());
     QCoreApplication::processEvents();
     CGridCtrl& grid = m_ui.Grid("itemGrid");
     QScrollBar& across = *grid.horizontalScrollBar();
     ASSERT_GT(across.maximum(), 0);
+    // A double click on a cell that the view shows in part scrolls it into view; the last column is shown whole.
+    ASSERT_GE(grid.viewport()->width(), grid.columnWidth(13));
 
     across.setValue(across.maximum());
     const int place = across.value();

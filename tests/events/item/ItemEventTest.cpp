@@ -113,6 +113,14 @@ TEST_F(ItemEventTest, TheTypeDecidesWhatCanBeSet)
                                      "gearBCheck", "channelingCheck"})
                 if (editor.IsEnabled(name))
                     enabled.push_back(name);
+            // "Level :", "Check Number :" and "Time :" grey with their fields.
+            for (const char* name : {"levelEdit", "checkNumberEdit", "giveAt"})
+            {
+                const QList<QLabel*> labels = editor.Window()->findChildren<QLabel*>();
+                const auto label = std::ranges::find(labels, &editor.Find(name), &QLabel::buddy);
+                EXPECT_TRUE(label != labels.end() && (*label)->isEnabled() == editor.IsEnabled(name))
+                    << type << " " << name;
+            }
             return enabled;
         };
         EXPECT_THAT(enabledFor("Once"), ElementsAre("fixedDaysEdit", "playTimeEdit", "gearBCheck"));

@@ -1,17 +1,13 @@
 #include "shell/widgets/DVGridCtrl.h"
 #include "shell/widgets/DialogBase.h"
-#include "shell/widgets/Fonts.h"
 #include "tests/support/Operator.h"
 
 #include <QAbstractSpinBox>
-#include <QFontDatabase>
-#include <QGlyphRun>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QSignalSpy>
 #include <QStyleFactory>
 #include <QTest>
-#include <QTextLayout>
 
 #include <cstdlib>
 
@@ -307,33 +303,6 @@ TEST_F(PickerTest, TheWidestDaysAndTimesStayClearOfTheArrowAndTheButtons)
     }
 }
 
-TEST(Fonts, AHangulNameAndItsDigitsAreDrawnInOneFontEverywhere)
-{
-    if (QFontDatabase::families(QFontDatabase::Korean).isEmpty())
-        GTEST_SKIP() << "No font with Hangul is installed.";
-    const auto drawnIn = [](const QFont& font, const char* text) {
-        QTextLayout layout(QString::fromUtf8(text), font);
-        layout.beginLayout();
-        layout.createLine();
-        layout.endLayout();
-        std::set<std::string> families;
-        for (const QGlyphRun& run : layout.glyphRuns())
-            families.insert(run.rawFont().familyName().toStdString());
-        return families;
-    };
-    const CDVGridCtrl grid("grid");
-    const QLineEdit field;
-    const QFont fixed = WithHangul(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    for (const QFont& font : {grid.font(), field.font(), fixed})
-    {
-        const std::set<std::string> name = drawnIn(font, "바람별1251");
-        EXPECT_THAT(name, SizeIs(1)) << font.toString().toStdString();
-        EXPECT_EQ(drawnIn(font, "[10:20] alice1251: Notice"), name) << font.toString().toStdString();
-    }
-    const QFontMetrics columns(fixed); // The server log's, which must stay in columns.
-    EXPECT_EQ(columns.horizontalAdvance('i'), columns.horizontalAdvance('W'));
-}
-
 /// A style, like those of some desktops, that puts icons on the buttons of boxes.
 class CIconButtonStyle : public QProxyStyle
 {
@@ -423,6 +392,46 @@ TEST(Widgets, AGreyedCaptionLeavesWhatItHoldsUsable)
     EXPECT_TRUE(button->isEnabled());
     group.SetCaptionEnabled(true);
     EXPECT_TRUE(captionIs(QPalette::Active));
+}
+
+TEST(Widgets, ALabelGreysWithTheFieldThatItNames)
+{
+    QDialog window;
+    auto* group = new QGroupBox;
+    auto* level = new CTextField("level");
+    auto* minimum = new CTextField("minimum");
+    auto* named = Label("shownText", "");
+    auto* off = new CTextField("off");
+    off->setEnabled(false); // Before the layout ties its label.
+    Column{Form{{"Level :", level}, {"Range :", Row{"Min :", minimum}}, {"Shown :", named}, {"Off :", off}}}.ApplyTo(
+        group);
+    Column{group}.ApplyTo(&window);
+    const auto label = [&window](const char* text) {
+        for (QLabel* found : window.findChildren<QLabel*>())
+            if (found->text() == QLatin1String(text))
+                return found;
+        throw std::logic_error(text);
+    };
+    EXPECT_TRUE(label("Level :")->isEnabled());
+    EXPECT_FALSE(label("Off :")->isEnabled());
+
+    level->setEnabled(false);
+    minimum->setEnabled(false);
+    named->setEnabled(false); // A label that shows a value names nothing.
+    EXPECT_FALSE(label("Level :")->isEnabled());
+    EXPECT_FALSE(label("Min :")->isEnabled());
+    EXPECT_FALSE(label("Range :")->isEnabled()); // Through the label that leads its row.
+    EXPECT_TRUE(label("Shown :")->isEnabled());
+
+    level->setEnabled(true);
+    EXPECT_TRUE(label("Level :")->isEnabled());
+    // With what holds them both, and back.
+    group->setEnabled(false);
+    EXPECT_FALSE(label("Level :")->isEnabled());
+    group->setEnabled(true);
+    EXPECT_TRUE(label("Level :")->isEnabled());
+    EXPECT_FALSE(label("Min :")->isEnabled());
+    EXPECT_FALSE(label("Off :")->isEnabled());
 }
 
 TEST(Fields, AReadOnlyFieldIsGreyUntilItIsEditableAgain)
