@@ -71,31 +71,47 @@ std::string FileContents::Problem(std::size_t maxBytes) const
     return {};
 }
 
-FileContents ReadRegularFile(const std::string& path, std::size_t maxBytes)
+namespace
 {
-    const auto refused = [](FileContents::Fault fault, int error) { return FileContents{{}, fault, error}; };
-    const auto check = [&](const struct stat& info) -> std::optional<FileContents> {
-        if (S_ISDIR(info.st_mode))
-            return refused(FileContents::NotRegular, EISDIR);
-        if (!S_ISREG(info.st_mode))
-            return refused(FileContents::NotRegular, EINVAL);
-        if (static_cast<std::uintmax_t>(info.st_size) > maxBytes)
-            return refused(FileContents::TooLarge, EFBIG);
-        return std::nullopt;
-    };
 
-    // Looked at before it is opened, so that no device is opened at all; and again once it is open, without waiting,
-    // in case another file has taken its place in between.
+FileContents Refused(FileContents::Fault fault, int error)
+{
+    return FileContents{{}, fault, error};
+}
+
+std::optional<FileContents> CheckFile(const struct stat& info, std::size_t maxBytes)
+{
+    if (S_ISDIR(info.st_mode))
+        return Refused(FileContents::NotRegular, EISDIR);
+    if (!S_ISREG(info.st_mode))
+        return Refused(FileContents::NotRegular, EINVAL);
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes)
+        return Refused(FileContents::TooLarge, EFBIG);
+    return std::nullopt;
+}
+
+} // namespace
+
+FileContents LookAtFile(const std::string& path, std::size_t maxBytes)
+{
     struct stat info = {};
     if (::stat(path.c_str(), &info) != 0)
-        return refused(FileContents::Unreadable, errno);
-    if (auto fault = check(info))
-        return *fault;
+        return Refused(FileContents::Unreadable, errno);
+    return CheckFile(info, maxBytes).value_or(FileContents{});
+}
+
+FileContents ReadRegularFile(const std::string& path, std::size_t maxBytes)
+{
+    // Looked at before it is opened, so that no device is opened at all; and again once it is open, without waiting,
+    // in case another file has taken its place in between.
+    if (FileContents looked = LookAtFile(path, maxBytes); !looked)
+        return looked;
+    struct stat info = {};
     const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (file < 0)
-        return refused(FileContents::Unreadable, errno);
+        return Refused(FileContents::Unreadable, errno);
     std::optional<FileContents> fault =
-        ::fstat(file, &info) != 0 ? refused(FileContents::Unreadable, errno) : check(info);
+        ::fstat(file, &info) != 0 ? Refused(FileContents::Unreadable, errno) : CheckFile(info, maxBytes);
 
     // One byte more than the bound is asked for, so that a file that has grown since is seen to be too long.
     FileContents contents;
@@ -107,7 +123,7 @@ FileContents ReadRegularFile(const std::string& path, std::size_t maxBytes)
         if (size == bytes.size())
         {
             if (size > maxBytes)
-                fault = refused(FileContents::TooLarge, EFBIG);
+                fault = Refused(FileContents::TooLarge, EFBIG);
             else
                 bytes.resize(std::min(2 * size, maxBytes + 1));
             continue;
@@ -118,7 +134,7 @@ FileContents ReadRegularFile(const std::string& path, std::size_t maxBytes)
         if (read > 0)
             size += static_cast<std::size_t>(read);
         else if (errno != EINTR)
-            fault = refused(FileContents::Unreadable, errno);
+            fault = Refused(FileContents::Unreadable, errno);
     }
     ::close(file);
     if (fault)

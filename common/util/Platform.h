@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <cstdint>
 #include <ctime>
 #include <functional>
@@ -32,9 +33,14 @@ struct FileContents
     int error = 0; ///< The system's error number that stands nearest to the fault.
 
     explicit operator bool() const { return fault == None; }
+    bool Missing() const { return fault == Unreadable && error == ENOENT; }
     /// Why the file was not read, as a sentence without its full stop. Empty when it was read.
     std::string Problem(std::size_t maxBytes) const;
 };
+
+/// Whether `path` names a regular file of no more than `maxBytes`, looked at without opening it: for a file that
+/// another library opens and reads itself. The bytes stay empty.
+FileContents LookAtFile(const std::string& path, std::size_t maxBytes);
 
 /// A regular file whole, provided that it has no more than `maxBytes`. Every file that the client opens to read comes
 /// through here, each kind with a bound that no real file of that kind comes near: a file that is no regular file, such

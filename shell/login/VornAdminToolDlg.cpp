@@ -53,6 +53,8 @@ bool CVornAdminToolDlg::OnInitDialog()
 {
     if (!m_settings.deployment.error.isEmpty())
         Tell(this, m_settings.deployment.error);
+    if (!m_profile.Problem().isEmpty())
+        Tell(this, m_profile.Problem());
 
     int& language = m_profile.m_nLanguageType;
     if (language < 0 || language > MAX_LANGUAGE_TYPE)

@@ -60,6 +60,8 @@ CScratchFolder::CScratchFolder() : m_before(QDir::currentPath())
     QDir::setCurrent(Path());
     QCoreApplication::setOrganizationName("Quorrin");
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Path());
+    // Where the client looks at the profile's files before QSettings reads them.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(Path()));
 }
 
 CScratchFolder::~CScratchFolder()

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -167,6 +168,20 @@ TEST_F(LoginWindowTest, StartsAtOnceBesideFilesThatCouldHoldIt)
                                               EndsWith("localization/ti_BuildingNPC.cfg: Not a regular file."))));
         StopClient();
     }
+}
+
+TEST_F(LoginWindowTest, StartsAtOnceBesideAProfileThatCouldHoldIt)
+{
+    const QString profile = QSettings().fileName();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(profile).path()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(profile), 0600), 0);
+    const Ui login = Connect("admin", "admin");
+    EXPECT_THAT(Told(), ElementsAre(Format("Cannot use the profile %s:\nNot a regular file.", profile.toStdString()),
+                                    "Can not save the profile settings !!"));
+    // Read with the defaults, and left as it was.
+    EXPECT_TRUE(WaitFor([this] { return MainWindow().IsLoggedIn(); }));
+    EXPECT_FALSE(QFileInfo(profile).isFile());
+    EXPECT_TRUE(QFileInfo::exists(profile));
 }
 
 TEST_F(LoginWindowTest, ALanguageWhoseFilesFailedToLoadBecomesTheFirstAtTheNextConnect)
