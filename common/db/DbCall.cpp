@@ -1,6 +1,7 @@
 #include "common/db/DbCall.h"
 
 #include "common/db/ODBCStatement.h"
+#include "common/util/DebugOut.h"
 
 #include <QScopeGuard>
 
@@ -98,15 +99,16 @@ std::optional<ReadAheadEnd> CReadAhead::ReadOn(void* statement, CDbColumns& colu
     {
         return std::nullopt;
     }
-    // If a visit throws, the reader stops before the record and the statement that it uses go away.
-    const auto stop = qScopeGuard([&] {
+    const auto stop = [&] {
         {
             const std::lock_guard guard(lock);
             stopped = true;
         }
         changed.notify_all();
         reader.join();
-    });
+    };
+    // If a visit throws, the reader stops before the record and the statement that it uses go away.
+    auto stopOnThrow = qScopeGuard(stop);
     for (;;)
     {
         {
@@ -118,8 +120,14 @@ std::optional<ReadAheadEnd> CReadAhead::ReadOn(void* statement, CDbColumns& colu
             --waiting;
         }
         changed.notify_all();
-        VisitTaken(rowCount);
+        if (!VisitTaken(rowCount))
+        {
+            end.visitStopped = true;
+            break;
+        }
     }
+    stopOnThrow.dismiss();
+    stop();
     if (failure)
         std::rethrow_exception(failure);
     return end;
@@ -142,8 +150,23 @@ bool CDbCall::Wrote() &&
     return std::move(*this).Succeeded();
 }
 
+bool CDbCall::VisitCalledTheStatement() const
+{
+    return m_db.m_refusedOnHolder != nullptr;
+}
+
 DbResult CDbCall::Run(CDbColumns& columns, const std::function<bool()>& onRow, CReadAhead* ahead)
 {
+    if (const char* holder = m_db.Take(m_text))
+    {
+        // Its cursor, its bindings and perhaps the thread that reads it ahead are the other call's, so nothing of the
+        // statement is touched, not even its diagnostics.
+        DebugOutPrintf("Query Exec FAILED: %s (refused: the statement is still reading the result of %s)\r\n", m_text,
+                       holder);
+        return {DbStatus::CallFailed};
+    }
+    // Given back after the cursor is closed.
+    const auto giveBack = qScopeGuard([this] { m_db.GiveBack(); });
     const auto freeStatement = qScopeGuard([this] { m_db.FreeStatement(); });
     if (m_db.IsConnected() && !m_parameters.Bind(m_db.m_statement))
     {
@@ -170,6 +193,7 @@ std::string CDbCall::ReadResults(CDbColumns& columns, const std::function<bool()
         return result != SQL_SUCCESS &&
                (!(SQL_SUCCEEDED(result) || result == SQL_NO_DATA) || HasErrorRecord(statement));
     };
+    const auto calledFault = [this] { return Format("%s was called before it was read", m_db.m_refusedOnHolder); };
     if (HasErrorRecord(statement))
         return "an error came with the result";
 
@@ -189,6 +213,11 @@ std::string CDbCall::ReadResults(CDbColumns& columns, const std::function<bool()
                     end = ahead->ReadOn(statement, columns, rowCount);
                     if (!end)
                         ahead = nullptr; // No thread could be started, so the rest is read here.
+                    else if (end->visitStopped)
+                    {
+                        returnCode = SQL_SUCCESS; // That of the fetch of the row whose visit called.
+                        return calledFault();
+                    }
                 }
                 // After a column that did not fit, the fetch of its row gave SQL_SUCCESS, which is what is reported.
                 const SQLRETURN result = returnCode = end ? end->fetchResult : SQLFetch(statement);
@@ -203,7 +232,10 @@ std::string CDbCall::ReadResults(CDbColumns& columns, const std::function<bool()
                 if (const int column = columns.Store())
                     return Format("column %d does not fit", column);
                 ++rowCount;
-                if (!onRow())
+                const bool goesOn = onRow();
+                if (VisitCalledTheStatement())
+                    return calledFault();
+                if (!goesOn)
                     return {};
             }
         }
