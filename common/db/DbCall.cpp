@@ -197,6 +197,8 @@ std::string CDbCall::ReadResults(CDbColumns& columns, const std::function<bool()
     if (HasErrorRecord(statement))
         return "an error came with the result";
 
+    int readersLeft = MAX_READERS;
+
     for (;;)
     {
         SQLSMALLINT columnCount = 0;
@@ -208,8 +210,9 @@ std::string CDbCall::ReadResults(CDbColumns& columns, const std::function<bool()
             for (;;)
             {
                 std::optional<ReadAheadEnd> end;
-                if (ahead && rowCount >= READ_AHEAD_AFTER)
+                if (ahead && readersLeft > 0 && rowCount >= READ_AHEAD_AFTER)
                 {
+                    --readersLeft;
                     end = ahead->ReadOn(statement, columns, rowCount);
                     if (!end)
                         ahead = nullptr; // No thread could be started, so the rest is read here.

@@ -219,6 +219,9 @@ public:
 private:
     /// Rows that a result reads on the caller's thread before the rest may be read ahead.
     static constexpr int READ_AHEAD_AFTER = 1000;
+    /// Reading threads that one call may start. Each fetch that brings information ends one: a result that brings it
+    /// now and then is still read ahead, and one that brings it with every row costs no more threads than this.
+    static constexpr int MAX_READERS = 4;
 
     /// Whether a visit of this call's rows made a call on the statement, which was refused.
     bool VisitCalledTheStatement() const;
