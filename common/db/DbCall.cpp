@@ -8,6 +8,7 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -40,16 +41,16 @@ std::optional<ReadAheadEnd> CReadAhead::ReadOn(void* statement, CDbColumns& colu
     std::condition_variable changed;
     std::size_t waiting = 0;
     bool finished = false;
-    bool stopped = false;
+    // Looked at before each fetch, so that a caller that has stopped costs at most the fetch under way.
+    std::atomic<bool> stopped = false;
     std::exception_ptr failure;
     ReadAheadEnd end;
 
-    // The reader hands each full batch over, and waits while the caller has as many as it may have to go. Whether the
-    // caller has stopped, it learns with each batch.
+    // The reader hands each full batch over, and waits while the caller has as many as it may have to go.
     const auto read = [&] {
         try
         {
-            for (;;)
+            while (!stopped.load(std::memory_order_relaxed))
             {
                 const SQLRETURN result = SQLFetch(statement);
                 if (result != SQL_SUCCESS)

@@ -59,7 +59,8 @@ struct ReadAheadEnd
 /// Reads the rest of a long result on a thread of its own, so that fetching the rows and the caller's work on them
 /// overlap. That thread only fetches rows that simply succeed and stores their columns; the first fetch that gives
 /// anything else ends it, and the caller's thread handles that fetch as if it had made it itself. The rows reach the
-/// caller's thread in their order, in batches.
+/// caller's thread in their order, in batches. Once the caller stops, by a visit that throws or asks to stop, the
+/// reading thread fetches at most the row that it is fetching.
 class CReadAhead
 {
 public:
