@@ -194,7 +194,9 @@ std::string CDbCall::ReadResults(CDbColumns& columns, const std::function<bool()
         return result != SQL_SUCCESS &&
                (!(SQL_SUCCEEDED(result) || result == SQL_NO_DATA) || HasErrorRecord(statement));
     };
-    const auto calledFault = [this] { return Format("%s was called before it was read", m_db.m_refusedOnHolder); };
+    const auto calledFault = [this] {
+        return Format("%s was called while these rows were read", m_db.m_refusedOnHolder);
+    };
     if (HasErrorRecord(statement))
         return "an error came with the result";
 

@@ -678,6 +678,12 @@ TEST_F(ReadAheadTest, GivesWhatTheSingleLoopGivesWhateverGoesWrong)
                                   "(refused: the statement is still reading the result of {call "
                                   "dbo.vorn_PROCEDURE_080827_0062})\n"));
         }
+        if (test.visit == Visit::CallsTheStatement)
+        {
+            EXPECT_THAT(single.debug, HasSubstr("Query Fetch FAILED: {call dbo.vorn_PROCEDURE_080827_0062} ({call "
+                                                "dbo.vorn_admin_GetCharacterByCharacterName(?)} was called while these "
+                                                "rows were read)\n"));
+        }
         // Whatever went wrong, the next call finds the statement as it should.
         EXPECT_EQ(Load("Aria").row.value().GuildName.View(), GameText("푸른하늘"));
     }
