@@ -1,12 +1,14 @@
 #include "common/db/DbCall.h"
 
 #include "common/db/ODBCStatement.h"
+#include "common/util/DebugOut.h"
 
 #include <QScopeGuard>
 
 #include <sql.h>
 #include <sqlext.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -39,16 +41,16 @@ std::optional<ReadAheadEnd> CReadAhead::ReadOn(void* statement, CDbColumns& colu
     std::condition_variable changed;
     std::size_t waiting = 0;
     bool finished = false;
-    bool stopped = false;
+    // Looked at before each fetch, so that a caller that has stopped costs at most the fetch under way.
+    std::atomic<bool> stopped = false;
     std::exception_ptr failure;
     ReadAheadEnd end;
 
-    // The reader hands each full batch over, and waits while the caller has as many as it may have to go. Whether the
-    // caller has stopped, it learns with each batch.
+    // The reader hands each full batch over, and waits while the caller has as many as it may have to go.
     const auto read = [&] {
         try
         {
-            for (;;)
+            while (!stopped.load(std::memory_order_relaxed))
             {
                 const SQLRETURN result = SQLFetch(statement);
                 if (result != SQL_SUCCESS)
@@ -98,15 +100,16 @@ std::optional<ReadAheadEnd> CReadAhead::ReadOn(void* statement, CDbColumns& colu
     {
         return std::nullopt;
     }
-    // If a visit throws, the reader stops before the record and the statement that it uses go away.
-    const auto stop = qScopeGuard([&] {
+    const auto stop = [&] {
         {
             const std::lock_guard guard(lock);
             stopped = true;
         }
         changed.notify_all();
         reader.join();
-    });
+    };
+    // If a visit throws, the reader stops before the record and the statement that it uses go away.
+    auto stopOnThrow = qScopeGuard(stop);
     for (;;)
     {
         {
@@ -118,8 +121,14 @@ std::optional<ReadAheadEnd> CReadAhead::ReadOn(void* statement, CDbColumns& colu
             --waiting;
         }
         changed.notify_all();
-        VisitTaken(rowCount);
+        if (!VisitTaken(rowCount))
+        {
+            end.visitStopped = true;
+            break;
+        }
     }
+    stopOnThrow.dismiss();
+    stop();
     if (failure)
         std::rethrow_exception(failure);
     return end;
@@ -142,8 +151,23 @@ bool CDbCall::Wrote() &&
     return std::move(*this).Succeeded();
 }
 
+bool CDbCall::VisitCalledTheStatement() const
+{
+    return m_db.m_refusedOnHolder != nullptr;
+}
+
 DbResult CDbCall::Run(CDbColumns& columns, const std::function<bool()>& onRow, CReadAhead* ahead)
 {
+    if (const char* holder = m_db.Take(m_text))
+    {
+        // Its cursor, its bindings and perhaps the thread that reads it ahead are the other call's, so nothing of the
+        // statement is touched, not even its diagnostics.
+        DebugOutPrintf("Query Exec FAILED: %s (refused: the statement is still reading the result of %s)\r\n", m_text,
+                       holder);
+        return {DbStatus::CallFailed};
+    }
+    // Given back after the cursor is closed.
+    const auto giveBack = qScopeGuard([this] { m_db.GiveBack(); });
     const auto freeStatement = qScopeGuard([this] { m_db.FreeStatement(); });
     if (m_db.IsConnected() && !m_parameters.Bind(m_db.m_statement))
     {
@@ -170,8 +194,13 @@ std::string CDbCall::ReadResults(CDbColumns& columns, const std::function<bool()
         return result != SQL_SUCCESS &&
                (!(SQL_SUCCEEDED(result) || result == SQL_NO_DATA) || HasErrorRecord(statement));
     };
+    const auto calledFault = [this] {
+        return Format("%s was called while these rows were read", m_db.m_refusedOnHolder);
+    };
     if (HasErrorRecord(statement))
         return "an error came with the result";
+
+    int readersLeft = MAX_READERS;
 
     for (;;)
     {
@@ -184,11 +213,17 @@ std::string CDbCall::ReadResults(CDbColumns& columns, const std::function<bool()
             for (;;)
             {
                 std::optional<ReadAheadEnd> end;
-                if (ahead && rowCount >= READ_AHEAD_AFTER)
+                if (ahead && readersLeft > 0 && rowCount >= READ_AHEAD_AFTER)
                 {
+                    --readersLeft;
                     end = ahead->ReadOn(statement, columns, rowCount);
                     if (!end)
                         ahead = nullptr; // No thread could be started, so the rest is read here.
+                    else if (end->visitStopped)
+                    {
+                        returnCode = SQL_SUCCESS; // That of the fetch of the row whose visit called.
+                        return calledFault();
+                    }
                 }
                 // After a column that did not fit, the fetch of its row gave SQL_SUCCESS, which is what is reported.
                 const SQLRETURN result = returnCode = end ? end->fetchResult : SQLFetch(statement);
@@ -203,7 +238,10 @@ std::string CDbCall::ReadResults(CDbColumns& columns, const std::function<bool()
                 if (const int column = columns.Store())
                     return Format("column %d does not fit", column);
                 ++rowCount;
-                if (!onRow())
+                const bool goesOn = onRow();
+                if (VisitCalledTheStatement())
+                    return calledFault();
+                if (!goesOn)
                     return {};
             }
         }

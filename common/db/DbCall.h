@@ -47,17 +47,20 @@ void BindItself(CDbColumns& bind, Record& record)
     bind(record);
 }
 
-/// What ended a reading ahead: a fetch that gave other than plain success, or a column that did not fit.
+/// What ended a reading ahead: a fetch that gave other than plain success, a column that did not fit, or a visit that
+/// asked to stop.
 struct ReadAheadEnd
 {
     short fetchResult = 0; ///< An SQLRETURN, or 0 after a column that did not fit.
     int column = 0;
+    bool visitStopped = false; ///< Then the other two say nothing.
 };
 
 /// Reads the rest of a long result on a thread of its own, so that fetching the rows and the caller's work on them
 /// overlap. That thread only fetches rows that simply succeed and stores their columns; the first fetch that gives
 /// anything else ends it, and the caller's thread handles that fetch as if it had made it itself. The rows reach the
-/// caller's thread in their order, in batches.
+/// caller's thread in their order, in batches. Once the caller stops, by a visit that throws or asks to stop, the
+/// reading thread fetches at most the row that it is fetching.
 class CReadAhead
 {
 public:
@@ -79,8 +82,9 @@ protected:
     virtual bool Hand() = 0;
     /// Under the lock: the first batch waiting, to be visited.
     virtual void Take() = 0;
-    /// On the caller's thread, outside the lock: visits the batch taken, and empties it.
-    virtual void VisitTaken(int& rowCount) = 0;
+    /// On the caller's thread, outside the lock: visits the batch taken, and empties it. Gives false if a visit asked
+    /// to stop, and then visits no further row.
+    virtual bool VisitTaken(int& rowCount) = 0;
 };
 
 template <class Record, class Visitor>
@@ -113,14 +117,16 @@ private:
         m_waiting.pop_front();
     }
 
-    void VisitTaken(int& rowCount) override
+    bool VisitTaken(int& rowCount) override
     {
-        for (Kept& kept : m_taken)
+        bool goesOn = true;
+        for (auto kept = m_taken.begin(); goesOn && kept != m_taken.end(); ++kept)
         {
-            m_visit(kept.record);
             ++rowCount;
+            goesOn = m_visit(kept->record);
         }
         m_taken.clear();
+        return goesOn;
     }
 
     /// So that a bool is a bool, and not a bit of std::vector<bool>.
@@ -152,16 +158,22 @@ public:
     /// "no data", its answer to a call that touched no row, is a failure too.
     [[nodiscard]] bool Wrote() &&;
 
-    /// The cursor is open while `visit` runs: it must not show a box, nor call the same statement. `visit` runs on the
-    /// caller's thread. Past the first thousand rows of the call, the rows are fetched on a thread of their own while
-    /// it runs.
+    /// `visit` runs on the caller's thread while the cursor is open and, past the first thousand rows of the call,
+    /// while a thread of its own fetches the rows that follow. So it must make no call on the same connection, and run
+    /// no event loop, which could make one: it must not show a box or wait for a reply. A call on the statement
+    /// meanwhile, from whatever thread, is refused without touching it; one that a visit made ends this call as a
+    /// failed fetch.
     template <class Record, class Visitor>
     DbResult ForEach(const Binder<Record>& binder, Visitor&& visit) &&
     {
         Record record{};
         CDbColumns columns;
         binder(columns, record);
-        CRecordReadAhead<Record, std::remove_reference_t<Visitor>> ahead(record, visit);
+        const auto visitAhead = [&](Record& kept) {
+            visit(kept);
+            return !VisitCalledTheStatement();
+        };
+        CRecordReadAhead<Record, decltype(visitAhead)> ahead(record, visitAhead);
         return Run(
             columns,
             [&] {
@@ -173,7 +185,7 @@ public:
     }
 
     /// The same until `visit` gives false. The rest of the result is then cancelled, which is no failure. Nothing is
-    /// read ahead, so no row is fetched past the one that stops it.
+    /// read ahead, so no row is fetched past the one that stops it; the rule for `visit` is that of ForEach.
     template <class Record, class Visitor>
     DbResult ForEachWhile(const Binder<Record>& binder, Visitor&& visit) &&
     {
@@ -208,6 +220,12 @@ public:
 private:
     /// Rows that a result reads on the caller's thread before the rest may be read ahead.
     static constexpr int READ_AHEAD_AFTER = 1000;
+    /// Reading threads that one call may start. Each fetch that brings information ends one: a result that brings it
+    /// now and then is still read ahead, and one that brings it with every row costs no more threads than this.
+    static constexpr int MAX_READERS = 4;
+
+    /// Whether a visit of this call's rows made a call on the statement, which was refused.
+    bool VisitCalledTheStatement() const;
 
     DbResult Run(CDbColumns& columns, const std::function<bool()>& onRow, CReadAhead* ahead = nullptr);
     /// Gives what went wrong, or nothing.

@@ -137,6 +137,29 @@ void CODBCStatement::ReportFailure(std::string_view message, bool release)
         Clean();
 }
 
+const char* CODBCStatement::Take(const char* text)
+{
+    const std::lock_guard lock(m_holdLock);
+    if (!m_heldBy)
+    {
+        m_heldBy = text;
+        m_holder = std::this_thread::get_id();
+        m_refusedOnHolder = nullptr;
+        return nullptr;
+    }
+    if (m_holder == std::this_thread::get_id() && !m_refusedOnHolder)
+        m_refusedOnHolder = text;
+    return m_heldBy;
+}
+
+void CODBCStatement::GiveBack()
+{
+    const std::lock_guard lock(m_holdLock);
+    m_heldBy = nullptr;
+    m_holder = {};
+    m_refusedOnHolder = nullptr;
+}
+
 void CODBCStatement::FreeStatement()
 {
     if (m_statement)

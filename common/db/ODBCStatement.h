@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 
 /// One connection to a SQL Server database, and one statement on it. It never reconnects on its own.
 class CODBCStatement
@@ -54,9 +55,21 @@ private:
     friend class CDbCall;
 
     void ReportFailure(std::string_view message, bool release);
+    /// Gives the statement to the call of `text`, or, while another call has it, the text of that one.
+    const char* Take(const char* text);
+    void GiveBack();
 
     void* m_environment = nullptr;
     void* m_connection = nullptr;
     void* m_statement = nullptr;
     std::recursive_mutex m_lock;
+
+    /// A call has the statement from its parameters to its last row, and no other may touch it meanwhile: it would end
+    /// that call's reading, or race with the thread that reads it ahead.
+    std::mutex m_holdLock;
+    const char* m_heldBy = nullptr;
+    std::thread::id m_holder;
+    /// A call that was refused on the holder's thread: a visit of the holder's rows made it, so those rows are spoiled.
+    /// Only that thread reads or writes it.
+    const char* m_refusedOnHolder = nullptr;
 };

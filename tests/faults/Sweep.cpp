@@ -290,7 +290,8 @@ void CSweep::SweepFaults(Fault::Kind kind) const
     {
         for (const auto& [procedure, told] : texts->second)
             EXPECT_TRUE(std::ranges::any_of(
-                clean.calls, [&](const Call& call) { return call.procedure == procedure && IsWrite(call); }))
+                clean.calls,
+                [&procedure = procedure](const Call& call) { return call.procedure == procedure && IsWrite(call); }))
                 << "FailureTexts.h names a write that the scenario does not make: " << procedure;
     }
 

@@ -2,11 +2,16 @@
 #include "common/util/SystemLogManager.h"
 #include "tests/support/SandboxTest.h"
 
+#include <dlfcn.h>
 #include <netinet/in.h>
+#include <pthread.h>
+#include <sql.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <set>
 #include <thread>
 
 namespace
@@ -400,4 +405,327 @@ TEST_F(LongResultTest, AVisitThatThrowsStopsTheReadingAndLeavesTheStatementUsabl
     ASSERT_TRUE(again);
     EXPECT_EQ(FirstWrongRow(again.rows), 0);
     EXPECT_THAT(again.rows, SizeIs(MONSTERS));
+}
+
+namespace
+{
+
+/// The sandbox sends no information with a row, nor does it fetch slowly, so the driver's fetch is wrapped: while a
+/// test has it in hand, it counts what it fetches and on which threads, and can say that a row came with information.
+class CFetchHook
+{
+public:
+    struct Plan
+    {
+        std::vector<int> infoRows; ///< Counted from 1, from the hook's making.
+        bool infoOnEveryRow = false;
+        /// On threads other than the one that made the hook.
+        std::chrono::microseconds slowness{0};
+    };
+
+    explicit CFetchHook(Plan plan) : m_plan(std::move(plan)), m_caller(std::this_thread::get_id())
+    {
+        s_active.store(this);
+    }
+    ~CFetchHook() { s_active.store(nullptr); }
+    CFetchHook(const CFetchHook&) = delete;
+    CFetchHook& operator=(const CFetchHook&) = delete;
+
+    static SQLRETURN Fetched(SQLRETURN result)
+    {
+        CFetchHook* hook = s_active.load();
+        return hook ? hook->Saw(result) : result;
+    }
+
+    int Fetches() const { return m_fetches.load(); }
+    std::size_t Threads() const
+    {
+        const std::scoped_lock guard(m_lock);
+        return m_threads.size();
+    }
+
+private:
+    SQLRETURN Saw(SQLRETURN result)
+    {
+        ++m_fetches;
+        {
+            const std::scoped_lock guard(m_lock);
+            m_threads.insert(gettid()); // Unlike a std::thread::id, not used again by the next thread.
+        }
+        if (m_plan.slowness.count() && std::this_thread::get_id() != m_caller)
+            std::this_thread::sleep_for(m_plan.slowness);
+        if (result != SQL_SUCCESS)
+            return result;
+        const int row = ++m_rows;
+        return m_plan.infoOnEveryRow || std::ranges::count(m_plan.infoRows, row) ? SQL_SUCCESS_WITH_INFO : result;
+    }
+
+    static inline std::atomic<CFetchHook*> s_active = nullptr;
+    const Plan m_plan;
+    const std::thread::id m_caller;
+    std::atomic<int> m_fetches = 0;
+    std::atomic<int> m_rows = 0;
+    mutable std::mutex m_lock;
+    std::set<pid_t> m_threads;
+};
+
+} // namespace
+
+// The executable's own comes before the driver manager's, for every caller in it.
+extern "C" SQLRETURN SQL_API SQLFetch(SQLHSTMT statement)
+{
+    using Fetch = SQLRETURN SQL_API (*)(SQLHSTMT);
+    static const auto fetch = reinterpret_cast<Fetch>(dlsym(RTLD_NEXT, "SQLFetch"));
+    return CFetchHook::Fetched(fetch(statement));
+}
+
+namespace
+{
+
+/// A monster whose move can be made to throw, which a visit and the thread that reads ahead both do.
+struct TracedMonster
+{
+    static inline std::atomic<int> s_throwOnMoving = 0;
+
+    std::int32_t kind = 0;
+    std::string name;
+    std::int32_t size = 0;
+
+    TracedMonster() = default;
+    TracedMonster(const TracedMonster&) = default;
+    TracedMonster(TracedMonster&& other) : kind(other.kind), name(std::move(other.name)), size(other.size)
+    {
+        if (kind != 0 && kind == s_throwOnMoving.load())
+            throw std::runtime_error("moving threw");
+    }
+    TracedMonster& operator=(const TracedMonster&) = default;
+    TracedMonster& operator=(TracedMonster&&) = default;
+    ~TracedMonster() = default;
+};
+
+/// No thread can be started while it lives: each asks for more stack than there is room for.
+class CNoThreads
+{
+public:
+    CNoThreads()
+    {
+        pthread_getattr_default_np(&m_before);
+        pthread_attr_t huge;
+        pthread_attr_init(&huge);
+        pthread_attr_setstacksize(&huge, std::size_t{1} << 60);
+        pthread_setattr_default_np(&huge);
+        pthread_attr_destroy(&huge);
+    }
+    ~CNoThreads()
+    {
+        pthread_setattr_default_np(&m_before);
+        pthread_attr_destroy(&m_before);
+    }
+    CNoThreads(const CNoThreads&) = delete;
+    CNoThreads& operator=(const CNoThreads&) = delete;
+
+private:
+    pthread_attr_t m_before{};
+};
+
+class ReadAheadTest : public LongResultTest
+{
+protected:
+    enum class Visit
+    {
+        Keeps,
+        Throws,
+        CallsTheStatement,
+        CallsItFromAnotherThread,
+    };
+
+    struct Case
+    {
+        const char* what;
+        std::function<void()> arrange = [] {}; ///< Before each of the two runs.
+        CFetchHook::Plan fetches{};
+        Visit visit = Visit::Keeps;
+        int throwOnMoving = 0;
+        bool noThreads = false;
+        bool twoResults = false;
+        // What both give.
+        const char* thrown = "";
+        DbStatus status = DbStatus::Ok;
+        int rowsKept = MONSTERS;
+    };
+
+    struct Outcome
+    {
+        DbStatus status = DbStatus::CallFailed;
+        int rowCount = -1;
+        short returnCode = 0;
+        std::string thrown;
+        std::vector<std::pair<int, std::string>> rows;
+        DbStatus innerCall = DbStatus::Ok;
+        std::string debug;
+        std::size_t threads = 0;
+    };
+
+    /// Rows of the first set, made to read like monsters, and the account's session.
+    CDbCall AccountInfo()
+    {
+        Sql(Format("CREATE TABLE IF NOT EXISTS main.td_BlockedAccounts (AccountName varchar(20), BlockedType int, "
+                   "StartDate datetime, EndDate datetime, AdminAccountName varchar(20), BlockedReason varchar(200), "
+                   "BlockedReasonForOnlyAdmin varchar(200)); DELETE FROM main.td_BlockedAccounts; WITH RECURSIVE up(n) "
+                   "AS (SELECT 1 UNION ALL SELECT n + 1 FROM "
+                   "up WHERE n < %d) INSERT INTO main.td_BlockedAccounts (AccountName, BlockedType, EndDate) SELECT "
+                   "'alice', n, '2099-01-01 00:00:00' FROM up; INSERT OR REPLACE INTO td_Session (AccountName, "
+                   "CharacterName) VALUES ('alice', 'Aria')",
+                   MONSTERS));
+        return m_db.Call("{call dbo.preserver_GetAccountInfo(?)}", VarChar<20>("alice"));
+    }
+
+    Outcome Read(const Case& test, bool ahead)
+    {
+        Sql("UPDATE ti_Monster SET Column4 = MonsterUnitKind");
+        test.arrange();
+        const CDebugCapture debug;
+        const CFetchHook hook(test.fetches);
+        TracedMonster::s_throwOnMoving = test.throwOnMoving;
+        Outcome outcome;
+        int visited = 0;
+        const auto visit = [&](TracedMonster& monster) {
+            if (++visited == 5000)
+                switch (test.visit)
+                {
+                case Visit::Keeps: break;
+                case Visit::Throws: throw std::runtime_error("the visit threw");
+                case Visit::CallsTheStatement: outcome.innerCall = Load("Aria").status; break;
+                case Visit::CallsItFromAnotherThread:
+                    std::thread([&] { outcome.innerCall = Load("Aria").status; }).join();
+                    break;
+                }
+            const TracedMonster kept(std::move(monster));
+            outcome.rows.emplace_back(kept.kind, kept.name);
+        };
+        const CDbCall::Binder<TracedMonster> bind =
+            test.twoResults ? CDbCall::Binder<TracedMonster>(
+                                  [](CDbColumns& columns, TracedMonster& row) { columns(SkipColumns{1}, row.name); })
+                            : [](CDbColumns& columns, TracedMonster& row) {
+                                  columns(row.kind, row.name, SkipColumns{1}, row.size);
+                              };
+        try
+        {
+            const std::optional<CNoThreads> noThreads =
+                test.noThreads ? std::optional<CNoThreads>(std::in_place) : std::nullopt;
+            CDbCall call = test.twoResults ? AccountInfo() : Monsters();
+            const DbResult result = ahead ? std::move(call).ForEach<TracedMonster>(bind, visit)
+                                          : std::move(call).ForEachWhile<TracedMonster>(bind, [&](TracedMonster& row) {
+                                                visit(row);
+                                                return true;
+                                            });
+            std::tie(outcome.status, outcome.rowCount, outcome.returnCode) =
+                std::tuple(result.status, result.rowCount, result.returnCode);
+        }
+        catch (const std::runtime_error& error)
+        {
+            outcome.thrown = error.what();
+        }
+        TracedMonster::s_throwOnMoving = 0;
+        outcome.debug = debug.Text();
+        outcome.threads = hook.Threads();
+        return outcome;
+    }
+};
+
+} // namespace
+
+TEST_F(ReadAheadTest, GivesWhatTheSingleLoopGivesWhateverGoesWrong)
+{
+    const auto failAfter = [this](int rows) {
+        return [this, rows] { m_sandbox.GetJournal().Inject({.kind = Fault::FailAfterRows, .rows = rows}); };
+    };
+    const std::vector<Case> cases = {
+        {.what = "information mid-result", .fetches = {.infoRows = {1001, 3001, MONSTERS}}},
+        {.what = "information on every row", .fetches = {.infoOnEveryRow = true}},
+        {.what = "a server error after 1000 rows",
+         .arrange = failAfter(1000),
+         .status = DbStatus::FetchFailed,
+         .rowsKept = 1000},
+        {.what = "a server error after 3000 rows",
+         .arrange = failAfter(3000),
+         .status = DbStatus::FetchFailed,
+         .rowsKept = 3000},
+        {.what = "a second result set after a long first", .twoResults = true, .rowsKept = MONSTERS + 1},
+        {.what = "a column that does not fit",
+         .arrange = [this] { Sql("UPDATE ti_Monster SET Column4 = 1099511627776 WHERE MonsterUnitKind = 2500"); },
+         .status = DbStatus::FetchFailed,
+         .rowsKept = 2499},
+        {.what = "no thread to be had", .noThreads = true},
+        {.what = "an exception while the row is kept",
+         .throwOnMoving = 5000,
+         .thrown = "moving threw",
+         .rowsKept = 4999},
+        {.what = "a visit that throws", .visit = Visit::Throws, .thrown = "the visit threw", .rowsKept = 4999},
+        {.what = "a visit that calls the same statement",
+         .visit = Visit::CallsTheStatement,
+         .status = DbStatus::FetchFailed,
+         .rowsKept = 5000},
+        {.what = "a visit whose other thread calls the same statement", .visit = Visit::CallsItFromAnotherThread},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        const Outcome single = Read(test, false);
+        const Outcome ahead = Read(test, true);
+        EXPECT_EQ(ahead.status, single.status);
+        EXPECT_EQ(ahead.rowCount, single.rowCount);
+        EXPECT_EQ(ahead.returnCode, single.returnCode);
+        EXPECT_EQ(ahead.thrown, single.thrown);
+        EXPECT_EQ(ahead.innerCall, single.innerCall);
+        EXPECT_TRUE(ahead.rows == single.rows);
+        EXPECT_TRUE(ahead.debug == single.debug) << ahead.debug.substr(0, 2000) << "\nin place of\n"
+                                                 << single.debug.substr(0, 2000);
+
+        EXPECT_EQ(single.thrown, test.thrown);
+        if (single.thrown.empty())
+        {
+            EXPECT_EQ(single.status, test.status);
+        }
+        EXPECT_THAT(single.rows, SizeIs(test.rowsKept));
+        EXPECT_EQ(single.threads, 1);
+        if (test.fetches.infoOnEveryRow)
+        {
+            EXPECT_LE(ahead.threads, 5); // The caller's, and no more than a few that read ahead.
+        }
+        if (test.visit == Visit::CallsTheStatement || test.visit == Visit::CallsItFromAnotherThread)
+        {
+            EXPECT_EQ(single.innerCall, DbStatus::CallFailed);
+            EXPECT_THAT(single.debug,
+                        HasSubstr("Query Exec FAILED: {call dbo.vorn_admin_GetCharacterByCharacterName(?)} "
+                                  "(refused: the statement is still reading the result of {call "
+                                  "dbo.vorn_PROCEDURE_080827_0062})\n"));
+        }
+        if (test.visit == Visit::CallsTheStatement)
+        {
+            EXPECT_THAT(single.debug, HasSubstr("Query Fetch FAILED: {call dbo.vorn_PROCEDURE_080827_0062} ({call "
+                                                "dbo.vorn_admin_GetCharacterByCharacterName(?)} was called while these "
+                                                "rows were read)\n"));
+        }
+        // Whatever went wrong, the next call finds the statement as it should.
+        EXPECT_EQ(Load("Aria").row.value().GuildName.View(), GameText("푸른하늘"));
+    }
+}
+
+TEST_F(ReadAheadTest, AVisitThatThrowsStopsTheReaderWithinAFewRows)
+{
+    // Slow enough that the reader is never far ahead, and is mid-batch when the visit throws.
+    const CFetchHook hook({.slowness = std::chrono::microseconds(20)});
+    int fetchesWhenThrown = 0;
+    int visited = 0;
+    EXPECT_THROW((void)Monsters().ForEach<Monster>(BindMonster,
+                                                   [&](const Monster& /*monster*/) {
+                                                       if (++visited == 1100)
+                                                       {
+                                                           fetchesWhenThrown = hook.Fetches();
+                                                           throw std::runtime_error("full");
+                                                       }
+                                                   }),
+                 std::runtime_error);
+    EXPECT_LE(hook.Fetches() - fetchesWhenThrown, 3);
 }

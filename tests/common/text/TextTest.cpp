@@ -55,7 +55,7 @@ TEST(Localization, ReadsItsLanguageAndFailsOnAFaultyFile)
         {"2\t7\tOther\n", false},
         {"1\t7\n", false},
         {"1\t7\tSword\n1\t7\tTwin\n", false},
-        {"1\t7\tSword\n#" + std::string(1023, 'x') + "\n", false},
+        {std::string("1\t7\tSword\n#").append(1023, 'x').append("\n"), false},
     };
     for (const auto& [text, good] : files)
     {

@@ -446,7 +446,8 @@ TEST_F(ServerWindowTest, IsEndedByAMessageTypeThatNoServerSends)
         EXPECT_THAT(WaitUntilTold(),
                     ElementsAre("[WinSocket Error]Unhandled Message Type: T_PA_ADMIN_GET_ACCOUNT_INFO(0XB003)\n"));
         EXPECT_FALSE(m_ui.IsOpen()) << server;
-        EXPECT_TRUE(WaitFor([&] { return m_sandbox.ConnectionCount(server) == connections - 1; })) << server;
+        EXPECT_TRUE(WaitFor([&, &server = server] { return m_sandbox.ConnectionCount(server) == connections - 1; }))
+            << server;
         EXPECT_TRUE(MainWindow().isVisible());
     }
 }

@@ -10,7 +10,7 @@ using ElectionTest = WarWindowTest;
 
 TEST_F(ElectionTest, WritesTheScheduleAsDerivedOrAsEntered)
 {
-    FromWarList("electionButton", [this](Ui ui) {
+    FromWarList("electionButton", [](Ui ui) {
         ui.Click("autoEditButton");
         EXPECT_FALSE(ui.IsEnabled("voteEnd"));
         ui.Click("gmEditButton"); // The periods are derived all the same.

@@ -63,7 +63,7 @@ TEST_F(GuildTest, ASearchThatFindsNothingLeavesNoGuildToEdit)
     const std::tuple<const char*, std::string, const char*> cases[] = {
         {"guildNameEdit", "", "Please, input GuildName"},
         {"guildNameEdit", std::string(29, 'x'), "Corresponding guild does not exist !!"},
-        {"guildNameEdit", std::string(28, 'x') + "별", "Error !!. Invalid GuildName"},
+        {"guildNameEdit", std::string(28, 'x').append("별"), "Error !!. Invalid GuildName"},
         {"guildUidEdit", "0", "Please, input GuildUID"},
         {"guildUidEdit", "4294967297", "Please enter an integer between 0 and 4294967295."},
     };
