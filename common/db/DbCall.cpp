@@ -153,7 +153,12 @@ bool CDbCall::Wrote() &&
 
 bool CDbCall::VisitCalledTheStatement() const
 {
-    return m_db.m_refusedOnHolder != nullptr;
+    return m_db.m_refusedWhileHeld != nullptr;
+}
+
+std::string CDbCall::RefusedCallFault() const
+{
+    return Format("%s was called while these rows were read", m_db.m_refusedWhileHeld.load());
 }
 
 DbResult CDbCall::Run(CDbColumns& columns, const std::function<bool()>& onRow, CReadAhead* ahead)
@@ -179,7 +184,10 @@ DbResult CDbCall::Run(CDbColumns& columns, const std::function<bool()>& onRow, C
 
     int rowCount = 0;
     short returnCode = SQL_SUCCESS;
-    const std::string fault = ReadResults(columns, onRow, ahead, rowCount, returnCode);
+    std::string fault = ReadResults(columns, onRow, ahead, rowCount, returnCode);
+    // A call of another thread may have been refused after the last visit.
+    if (fault.empty() && VisitCalledTheStatement())
+        fault = RefusedCallFault();
     if (fault.empty())
         return {DbStatus::Ok, rowCount};
     m_db.ReportFailure(Format("Query Fetch FAILED: %s (%s)\r\n", m_text, fault), m_releaseOnError);
@@ -193,9 +201,6 @@ std::string CDbCall::ReadResults(CDbColumns& columns, const std::function<bool()
     const auto failed = [&](SQLRETURN result) {
         return result != SQL_SUCCESS &&
                (!(SQL_SUCCEEDED(result) || result == SQL_NO_DATA) || HasErrorRecord(statement));
-    };
-    const auto calledFault = [this] {
-        return Format("%s was called while these rows were read", m_db.m_refusedOnHolder);
     };
     if (HasErrorRecord(statement))
         return "an error came with the result";
@@ -222,7 +227,7 @@ std::string CDbCall::ReadResults(CDbColumns& columns, const std::function<bool()
                     else if (end->visitStopped)
                     {
                         returnCode = SQL_SUCCESS; // That of the fetch of the row whose visit called.
-                        return calledFault();
+                        return RefusedCallFault();
                     }
                 }
                 // After a column that did not fit, the fetch of its row gave SQL_SUCCESS, which is what is reported.
@@ -240,7 +245,7 @@ std::string CDbCall::ReadResults(CDbColumns& columns, const std::function<bool()
                 ++rowCount;
                 const bool goesOn = onRow();
                 if (VisitCalledTheStatement())
-                    return calledFault();
+                    return RefusedCallFault();
                 if (!goesOn)
                     return {};
             }

@@ -224,8 +224,9 @@ private:
     /// now and then is still read ahead, and one that brings it with every row costs no more threads than this.
     static constexpr int MAX_READERS = 4;
 
-    /// Whether a visit of this call's rows made a call on the statement, which was refused.
+    /// Whether a call on the statement was refused while this one read its rows: a visit made it, or another thread.
     bool VisitCalledTheStatement() const;
+    std::string RefusedCallFault() const;
 
     DbResult Run(CDbColumns& columns, const std::function<bool()>& onRow, CReadAhead* ahead = nullptr);
     /// Gives what went wrong, or nothing.

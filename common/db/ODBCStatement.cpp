@@ -143,12 +143,11 @@ const char* CODBCStatement::Take(const char* text)
     if (!m_heldBy)
     {
         m_heldBy = text;
-        m_holder = std::this_thread::get_id();
-        m_refusedOnHolder = nullptr;
+        m_refusedWhileHeld = nullptr;
         return nullptr;
     }
-    if (m_holder == std::this_thread::get_id() && !m_refusedOnHolder)
-        m_refusedOnHolder = text;
+    if (!m_refusedWhileHeld)
+        m_refusedWhileHeld = text;
     return m_heldBy;
 }
 
@@ -156,8 +155,7 @@ void CODBCStatement::GiveBack()
 {
     const std::lock_guard lock(m_holdLock);
     m_heldBy = nullptr;
-    m_holder = {};
-    m_refusedOnHolder = nullptr;
+    m_refusedWhileHeld = nullptr;
 }
 
 void CODBCStatement::FreeStatement()

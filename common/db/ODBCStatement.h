@@ -3,11 +3,11 @@
 #include "common/db/DatabaseAddress.h"
 #include "common/db/DbCall.h"
 
+#include <atomic>
 #include <initializer_list>
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 
 /// One connection to a SQL Server database, and one statement on it. It never reconnects on its own.
 class CODBCStatement
@@ -68,8 +68,7 @@ private:
     /// that call's reading, or race with the thread that reads it ahead.
     std::mutex m_holdLock;
     const char* m_heldBy = nullptr;
-    std::thread::id m_holder;
-    /// A call that was refused on the holder's thread: a visit of the holder's rows made it, so those rows are spoiled.
-    /// Only that thread reads or writes it.
-    const char* m_refusedOnHolder = nullptr;
+    /// The first call that was refused while the holder had the statement, on whichever thread: the program broke the
+    /// rule that nothing calls a statement while its rows are read, so the holder fails too.
+    std::atomic<const char*> m_refusedWhileHeld = nullptr;
 };

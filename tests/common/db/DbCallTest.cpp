@@ -666,7 +666,10 @@ TEST_F(ReadAheadTest, GivesWhatTheSingleLoopGivesWhateverGoesWrong)
          .visit = Visit::CallsTheStatement,
          .status = DbStatus::FetchFailed,
          .rowsKept = 5000},
-        {.what = "a visit whose other thread calls the same statement", .visit = Visit::CallsItFromAnotherThread},
+        {.what = "a visit whose other thread calls the same statement",
+         .visit = Visit::CallsItFromAnotherThread,
+         .status = DbStatus::FetchFailed,
+         .rowsKept = 5000},
     };
     for (const Case& test : cases)
     {
@@ -700,9 +703,6 @@ TEST_F(ReadAheadTest, GivesWhatTheSingleLoopGivesWhateverGoesWrong)
                         HasSubstr("Query Exec FAILED: {call dbo.vorn_admin_GetCharacterByCharacterName(?)} "
                                   "(refused: the statement is still reading the result of {call "
                                   "dbo.vorn_PROCEDURE_080827_0062})\n"));
-        }
-        if (test.visit == Visit::CallsTheStatement)
-        {
             EXPECT_THAT(single.debug, HasSubstr("Query Fetch FAILED: {call dbo.vorn_PROCEDURE_080827_0062} ({call "
                                                 "dbo.vorn_admin_GetCharacterByCharacterName(?)} was called while these "
                                                 "rows were read)\n"));
