@@ -22,8 +22,9 @@ DbRow<AccountRow> LoadAccount(CODBCStatement& db, const NameText& accountName)
 {
     return db.Call("{call dbo.vorn_PROCEDURE_080827_0001(?)}", VarChar<20>(accountName))
         .Row<AccountRow>([](CDbColumns& bind, AccountRow& row) {
-            bind(SkipColumns{}, row.password, row.type, row.gender, row.birthYear, row.registered, row.lastLogin,
-                 row.forbidConnection, row.forbidChatting, row.secondaryPassword);
+            // The passwords go back as they came when none is typed: cut, each would be one that nobody knows.
+            bind(SkipColumns{}, Whole(row.password), row.type, row.gender, row.birthYear, row.registered, row.lastLogin,
+                 row.forbidConnection, row.forbidChatting, Whole(row.secondaryPassword));
         });
 }
 

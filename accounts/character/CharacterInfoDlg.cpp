@@ -190,6 +190,12 @@ bool CCharacterInfoDlg::GetCharacterFromControls(SCHARACTER& character)
     std::string name;
     if (!CheckExperience(character) || !m_name->Read(name))
         return false;
+    // The stored name may fill all 20 bytes. Left alone, it stays as it is; a typed one must leave room for the zero.
+    if (name == m_stored.CharacterName.View())
+    {
+        character.CharacterName = m_stored.CharacterName;
+        return true;
+    }
     // No search would find a character without a name.
     if (name.empty() || name.size() > NameText::MAX_LENGTH)
         return Refuse(m_name, Format("Invalid CharacterName length !!(Max Length: %dBytes)", sizeof(NameText)));

@@ -304,8 +304,9 @@ void CDVUserAdminDlg::OnAccountInfo(const MSG_PA_ADMIN_GET_ACCOUNT_INFO_OK& repl
 
 void CDVUserAdminDlg::RequestAccountInfo(const NameText& characterName)
 {
-    // Without the connection the database can still be read; the state box then stays empty.
-    if (!m_preServer->Send(MSG_PA_ADMIN_GET_ACCOUNT_INFO{m_accountName, characterName}))
+    // Without the connection the database can still be read; the state box then stays empty. A stored name may fill
+    // all 20 bytes; the PreServer takes 19 and their zero.
+    if (!m_preServer->Send(MSG_PA_ADMIN_GET_ACCOUNT_INFO{m_accountName, NameText(characterName.View())}))
     {
         m_state = {};
         m_stateText->clear();

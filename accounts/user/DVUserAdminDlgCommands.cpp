@@ -104,10 +104,11 @@ bool CDVUserAdminDlg::SaveCharacter(const SCHARACTER& edited)
                        LOG_NOT_WRITTEN);
     const std::uint16_t oldAuthority = m_character.Race & ACCOUNT_TYPE_MASK;
     const std::uint16_t newAuthority = edited.Race & ACCOUNT_TYPE_MASK;
+    // A stored name may fill all 20 bytes; the PreServer takes 19 and their zero.
     if (newAuthority != oldAuthority)
         failures.Check(m_preServer->Send(MSG_PA_ADMIN_LOG_CHARACTER_RACEACCOUNTTYPE_CHANGE{
-                           edited.AccountName, edited.CharacterName, edited.AccountUniqueNumber, edited.UniqueNumber,
-                           oldAuthority, newAuthority}),
+                           edited.AccountName, NameText(edited.CharacterName.View()), edited.AccountUniqueNumber,
+                           edited.UniqueNumber, oldAuthority, newAuthority}),
                        PRESERVER_DISCONNECTED);
     if (failures.Any())
         TellFailures(this, failures);

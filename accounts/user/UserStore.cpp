@@ -22,8 +22,10 @@ DbRows<FoundCharacter> FindCharacters(CODBCStatement& db, const AccountQuery& qu
     return db
         .Call("{call dbo.vorn_PROCEDURE_080827_0037(?,?,?,?)}", VarChar<20>(query.accountName), query.accountNumber,
               VarChar<20>(query.characterName), query.characterNumber)
-        .Rows<FoundCharacter>(
-            [](CDbColumns& bind, FoundCharacter& row) { bind(row.accountName, row.accountNumber, row.characterName); });
+        .Rows<FoundCharacter>([](CDbColumns& bind, FoundCharacter& row) {
+            // The name finds the character again; cut, it would find none, or another whose name is the shorter.
+            bind(row.accountName, row.accountNumber, Whole(row.characterName));
+        });
 }
 
 DbRow<std::uint16_t> LoadAccountType(CODBCStatement& db, const NameText& accountName)

@@ -153,7 +153,7 @@ DbResult CVornDBHelper::GetChannelingServerInfo(CODBCStatement& db, std::vector<
 
 void CVornDBHelper::BindCharacterColumns(CDbColumns& bind, SCHARACTER& c)
 {
-    bind(c.UniqueNumber, c.CharacterName, c.AccountName, c.AccountUniqueNumber, c.Gender, c.Race, c.UnitKind,
+    bind(c.UniqueNumber, Whole(c.CharacterName), c.AccountName, c.AccountUniqueNumber, c.Gender, c.Race, c.UnitKind,
          c.InfluenceType, c.SelectableInfluence, c.Column10);
     bind(c.Column11, c.AutoStatType, c.AttackPart, c.DefensePart, c.FuelPart, c.SoulPart, c.ShieldPart, c.DodgePart,
          c.GuildName, c.GuildUniqueNumber);

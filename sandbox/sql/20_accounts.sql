@@ -4,7 +4,7 @@ SCHEMA account
 CREATE TABLE td_Account (
     AccountUniqueNumber integer PRIMARY KEY,
     AccountName varchar(20) NOT NULL UNIQUE,
-    Password varchar(32) NOT NULL, -- The MD5 digest, in hex.
+    Password varchar(33) NOT NULL, -- The MD5 digest, in hex, as wide as the procedures that read and write it.
     AccountType smallint NOT NULL DEFAULT 0,
     RegisteredDate datetime
 );

@@ -1,7 +1,7 @@
 -- What operators edit of an account: its registration, its premium, and the list of blocks.
 
 SCHEMA account
-ALTER TABLE td_Account ADD COLUMN SecondaryPassword varchar(32) DEFAULT '';
+ALTER TABLE td_Account ADD COLUMN SecondaryPassword varchar(33) DEFAULT '';
 ALTER TABLE td_Account ADD COLUMN Sex tinyint DEFAULT 1;
 ALTER TABLE td_Account ADD COLUMN BirthYear int DEFAULT 1990;
 ALTER TABLE td_Account ADD COLUMN LastLoginDate datetime;

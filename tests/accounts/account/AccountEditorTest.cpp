@@ -28,6 +28,24 @@ TEST_F(AccountEditorTest, KeepsThePasswordsUnlessOneIsTyped)
                     "vorn_PROCEDURE_080827_0002('carl', smallint 0, '900150983CD24FB0D6963F7D28E17F72', 'plain')"));
 }
 
+TEST_F(AccountEditorTest, StoredPasswordsThatFillTheirFieldsAreKeptWhole)
+{
+    // 33 bytes, and 33 whose last character takes the last two.
+    const std::string first(33, 'P'), second = std::string(31, 'S') + "별";
+    Sql("UPDATE td_Account SET Password = '" + first + "', SecondaryPassword = '" + second +
+        "' WHERE AccountName = 'carl'");
+    const std::string stored = "SELECT Password, SecondaryPassword FROM td_Account WHERE AccountName = 'carl'";
+    OpenCinder();
+    Edit("editAccountButton", [](Ui ui) { ui.Click("okButton"); });
+    EXPECT_EQ(Sql(stored), (TextRows{{first, second}}));
+    Edit("editAccountButton", [](Ui ui) {
+        ui.Type("secondaryPasswordEdit", "plain");
+        ui.Click("okButton");
+    });
+    EXPECT_THAT(Told(), IsEmpty());
+    EXPECT_EQ(Sql(stored), (TextRows{{first, "plain"}}));
+}
+
 TEST_F(AccountEditorTest, OnlyAStoredAuthorityIsShownAndReportedToThePreServer)
 {
     Sql("UPDATE td_Account SET AccountType = 128 WHERE AccountName = 'carl'");

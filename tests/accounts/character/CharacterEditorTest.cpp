@@ -65,6 +65,51 @@ TEST_F(CharacterEditorTest, AnUntouchedSaveChangesNothing)
     EXPECT_EQ(Sql(CINDER), before);
 }
 
+TEST_F(CharacterEditorTest, AStoredNameThatFillsTheFieldIsLoadedAndSavedWhole)
+{
+    OpenCinder();
+    std::size_t reports = 0;
+    // 20 bytes, one less, and 20 whose last character takes the last two. Another character is named by the first 19.
+    for (const std::string& name : {std::string(20, 'N'), std::string(19, 'N'), std::string(18, 'N') + "별"})
+        for (const char* retyped : {"", "nameEdit", "propensityEdit"})
+        {
+            const std::string namesake = name.size() == 20 ? std::string(CutAtCharacter(name, 19)) : "Namesake";
+            Sql("DELETE FROM td_Character WHERE UniqueNumber = 107;"
+                "INSERT INTO td_Character (UniqueNumber, CharacterName, AccountName, AccountUniqueNumber) VALUES "
+                "(107, '" +
+                namesake +
+                "', 'dora', 14);"
+                "UPDATE td_Character SET CharacterName = '" +
+                name + "', Propensity = 0 WHERE UniqueNumber = 104");
+            const TextRows others = Sql("SELECT * FROM td_Character WHERE UniqueNumber <> 104");
+            Answer({false}); // Keep the block, which lets the editor save.
+            Search("carl");
+            EXPECT_THAT(Told(), ElementsAre("Do you want to unblock this account?"));
+            m_ui.Click("character1Button");
+            ASSERT_TRUE(WaitFor([this] { return m_ui.IsEnabled("editCharacterButton"); }));
+            EXPECT_EQ(m_ui.Text("character1Edit"), name);
+            EXPECT_EQ(CharacterValue("CharacterName"), name + "(104)");
+            Edit("editCharacterButton", [&](Ui ui) {
+                EXPECT_EQ(ui.Text("nameEdit"), name);
+                if (retyped == std::string("nameEdit"))
+                    ui.Type("nameEdit", name);
+                if (retyped == std::string("propensityEdit"))
+                    ui.Type("propensityEdit", "5");
+                ui.Choose("authorityList", "Gamemaster");
+                ui.Click("okButton");
+            });
+            EXPECT_THAT(Told(), ElementsAre(SAVED)) << name << ' ' << retyped;
+            EXPECT_EQ(SqlValue("SELECT CharacterName || '/' || Propensity FROM td_Character WHERE UniqueNumber = 104"),
+                      name + (retyped == std::string("propensityEdit") ? "/5" : "/0"));
+            EXPECT_EQ(Sql("SELECT * FROM td_Character WHERE UniqueNumber <> 104"), others);
+            // The PreServer still gets 19 bytes and their zero.
+            const sandbox::Bytes sent = WaitForMessage(T_PA_ADMIN_LOG_CHARACTER_RACEACCOUNTTYPE_CHANGE, ++reports);
+            EXPECT_EQ(sandbox::Reader(sent, 22).Text(20), CutAtCharacter(name, 19));
+            EXPECT_EQ(sent.at(41), 0);
+            Sql("UPDATE td_Character SET Race = 2 WHERE UniqueNumber = 104");
+        }
+}
+
 TEST_F(CharacterEditorTest, ARefusedOrFailedSaveLeavesNoTrace)
 {
     const TextRows before = Sql(CINDER);
