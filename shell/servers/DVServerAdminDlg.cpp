@@ -67,6 +67,8 @@ bool CDVServerAdminDlg::OnInitDialog()
             const std::scoped_lock lock(m_lock);
             m_preServerLost = true;
         }
+        // At once, and even after End, which stops the checks: the port must not outlive what it vouches for.
+        UpdateWarningSound(false);
         m_preServer->ReportConnectionLost();
     });
 

@@ -379,6 +379,16 @@ TEST_F(ServerWindowTest, AServerThatSpeaksNonsenseIsLostAsIfItHadClosed)
     }
 }
 
+TEST_F(ServerWindowTest, AWindowThatLostItsPreServerClosesThePortEvenAfterEnd)
+{
+    OpenServers();
+    m_ui.Click("cancelButton"); // Which stops the checks.
+    ASSERT_TRUE(IsMonitorPortOpen());
+    m_sandbox.SendBytes("pre", Hex("FF FF 00 00"), 1);
+    EXPECT_THAT(WaitUntilTold(), ElementsAre(HasSubstr("CDVServerAdminDlg's PreServer Socket")));
+    EXPECT_FALSE(IsMonitorPortOpen());
+}
+
 TEST_F(ServerWindowTest, HeldMonitorConnectionsNeitherStopTheWindowNorKeepThePortOpen)
 {
     OpenServers();
