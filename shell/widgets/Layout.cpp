@@ -42,25 +42,35 @@ private:
     QLabel* m_label;
 };
 
-void TieLabels(const std::vector<LayoutItem>& items)
+/// A label names the field after it. In a row, a label that no field follows, such as a unit, names the one before it.
+void TieLabels(const std::vector<LayoutItem>& items, bool row)
 {
-    for (std::size_t i = 1; i < items.size(); ++i)
+    const auto fieldAt = [&](std::size_t i) -> QWidget* {
+        if (i >= items.size() || AsLabel(items[i]))
+            return nullptr;
+        return items[i].widget ? items[i].widget : FirstWidget(items[i].layout);
+    };
+    for (std::size_t i = 0; i < items.size(); ++i)
     {
-        QLabel* label = AsLabel(items[i - 1]);
-        QWidget* field = items[i].widget ? items[i].widget : FirstWidget(items[i].layout);
-        // In a label that has a field, "&" marks a shortcut. Named labels show outside text, so they get none.
-        if (label && label->objectName().isEmpty() && field && !AsLabel(items[i]))
+        QLabel* label = AsLabel(items[i]);
+        // Named labels show outside text, and follow no field.
+        if (!label || !label->objectName().isEmpty())
+            continue;
+        if (QWidget* field = fieldAt(i + 1))
         {
+            // In a label that has a field, "&" marks a shortcut.
             label->setBuddy(field);
             new CLabelFollower(label, field);
         }
+        else if (QWidget* before = i > 0 && row ? items[i - 1].widget : nullptr; before && !AsLabel(items[i - 1]))
+            new CLabelFollower(label, before);
     }
 }
 
 QBoxLayout* Box(QBoxLayout::Direction direction, const std::vector<LayoutItem>& items)
 {
     auto* box = new QBoxLayout(direction);
-    TieLabels(items);
+    TieLabels(items, direction == QBoxLayout::LeftToRight);
     for (const LayoutItem& item : items)
     {
         if (item.widget)
@@ -83,7 +93,7 @@ QGridLayout* Grid(const std::vector<std::vector<LayoutItem>>& rows)
     int row = 0;
     for (const auto& items : rows)
     {
-        TieLabels(items);
+        TieLabels(items, true);
         int column = 0;
         for (const LayoutItem& item : items)
         {

@@ -403,8 +403,13 @@ TEST(Widgets, ALabelGreysWithTheFieldThatItNames)
     auto* named = Label("shownText", "");
     auto* off = new CTextField("off");
     off->setEnabled(false); // Before the layout ties its label.
-    Column{Form{{"Level :", level}, {"Range :", Row{"Min :", minimum}}, {"Shown :", named}, {"Off :", off}}}.ApplyTo(
-        group);
+    auto* days = new CTextField("days");
+    Column{Form{{"Level :", level},
+                {"Range :", Row{"Min :", minimum}},
+                {"Shown :", named},
+                {"Off :", off},
+                {"Period :", Row{days, "Day", Stretch{}}}}}
+        .ApplyTo(group);
     Column{group}.ApplyTo(&window);
     const auto label = [&window](const char* text) {
         for (QLabel* found : window.findChildren<QLabel*>())
@@ -422,6 +427,8 @@ TEST(Widgets, ALabelGreysWithTheFieldThatItNames)
     EXPECT_FALSE(label("Min :")->isEnabled());
     EXPECT_FALSE(label("Range :")->isEnabled()); // Through the label that leads its row.
     EXPECT_TRUE(label("Shown :")->isEnabled());
+    days->setEnabled(false); // A unit, after its field.
+    EXPECT_FALSE(label("Day")->isEnabled());
 
     level->setEnabled(true);
     EXPECT_TRUE(label("Level :")->isEnabled());
