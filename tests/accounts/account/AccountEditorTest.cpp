@@ -31,7 +31,7 @@ TEST_F(AccountEditorTest, KeepsThePasswordsUnlessOneIsTyped)
 TEST_F(AccountEditorTest, StoredPasswordsThatFillTheirFieldsAreKeptWhole)
 {
     // 33 bytes, and 33 whose last character takes the last two.
-    const std::string first(33, 'P'), second = std::string(31, 'S') + "별";
+    const std::string first(33, 'P'), second = std::string(31, 'S').append("별");
     Sql("UPDATE td_Account SET Password = '" + first + "', SecondaryPassword = '" + second +
         "' WHERE AccountName = 'carl'");
     const std::string stored = "SELECT Password, SecondaryPassword FROM td_Account WHERE AccountName = 'carl'";

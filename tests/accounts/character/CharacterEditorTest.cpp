@@ -70,7 +70,7 @@ TEST_F(CharacterEditorTest, AStoredNameThatFillsTheFieldIsLoadedAndSavedWhole)
     OpenCinder();
     std::size_t reports = 0;
     // 20 bytes, one less, and 20 whose last character takes the last two. Another character is named by the first 19.
-    for (const std::string& name : {std::string(20, 'N'), std::string(19, 'N'), std::string(18, 'N') + "별"})
+    for (const std::string& name : {std::string(20, 'N'), std::string(19, 'N'), std::string(18, 'N').append("별")})
         for (const char* retyped : {"", "nameEdit", "propensityEdit"})
         {
             const std::string namesake = name.size() == 20 ? std::string(CutAtCharacter(name, 19)) : "Namesake";
