@@ -421,6 +421,8 @@ public:
         bool infoOnEveryRow = false;
         /// On threads other than the one that made the hook.
         std::chrono::microseconds slowness{0};
+        /// Inside the first fetch that finds no more rows, before it returns.
+        std::function<void()> atTheEnd;
     };
 
     explicit CFetchHook(Plan plan) : m_plan(std::move(plan)), m_caller(std::this_thread::get_id())
@@ -454,6 +456,8 @@ private:
         }
         if (m_plan.slowness.count() && std::this_thread::get_id() != m_caller)
             std::this_thread::sleep_for(m_plan.slowness);
+        if (result == SQL_NO_DATA && m_plan.atTheEnd && !m_ended.exchange(true))
+            m_plan.atTheEnd();
         if (result != SQL_SUCCESS)
             return result;
         const int row = ++m_rows;
@@ -465,6 +469,7 @@ private:
     const std::thread::id m_caller;
     std::atomic<int> m_fetches = 0;
     std::atomic<int> m_rows = 0;
+    std::atomic<bool> m_ended = false;
     mutable std::mutex m_lock;
     std::set<pid_t> m_threads;
 };
@@ -728,4 +733,20 @@ TEST_F(ReadAheadTest, AVisitThatThrowsStopsTheReaderWithinAFewRows)
                                                    }),
                  std::runtime_error);
     EXPECT_LE(hook.Fetches() - fetchesWhenThrown, 3);
+}
+
+TEST_F(ReadAheadTest, ACallThatAnotherThreadMakesAfterTheLastVisitFailsTheReadingCallToo)
+{
+    // Refused after every row was visited, as the reading call finds that there are no more.
+    DbStatus inner = DbStatus::Ok;
+    const CDebugCapture debug;
+    const CFetchHook hook({.atTheEnd = [&] { std::thread([&] { inner = Load("Aria").status; }).join(); }});
+    const auto outer = Load("Aria");
+    EXPECT_EQ(inner, DbStatus::CallFailed);
+    EXPECT_EQ(outer.status, DbStatus::FetchFailed);
+    EXPECT_EQ(outer.rowCount, 1);
+    EXPECT_THAT(debug.Text(),
+                HasSubstr("Query Fetch FAILED: {call dbo.vorn_admin_GetCharacterByCharacterName(?)} ({call "
+                          "dbo.vorn_admin_GetCharacterByCharacterName(?)} was called while these rows "
+                          "were read)\n"));
 }
