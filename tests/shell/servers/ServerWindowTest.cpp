@@ -520,8 +520,9 @@ TEST(ZantheMonitor, RestsWhileItCannotTakeAConnection)
     client.connectToHost(QHostAddress::LocalHost, port);
     ASSERT_TRUE(client.waitForConnected()); // Only the system has taken it so far.
     // UndefinedBehaviorSanitizer looks at a type's first use through a pipe, which the limit would refuse: it would
-    // take the release of the socket that could not be accepted for a call on no object.
+    // take the release and the deletion of the socket that could not be accepted for calls on no object.
     MakeSocket<CZantheMonitor>(port).reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     {
         const DescriptorLimit none(0);
         // A spin shows only as time spent: the monitor is told again and again of a connection that it cannot take.
