@@ -193,8 +193,8 @@ bool CLocalization::LoadConfiguration(const QString& folder, int languageType)
                 QFile::decodeName(path.c_str()) + ": " + QString::fromStdString(contents.Problem(MAX_FILE_BYTES));
             return false;
         }
-        const std::string_view text(reinterpret_cast<const char*>(contents.bytes.data()), contents.bytes.size());
-        if (const std::string problem = ReadTable(file, text, languageType, m_tables[file]); !problem.empty())
+        if (const std::string problem = ReadTable(file, contents.Text(), languageType, m_tables[file]);
+            !problem.empty())
         {
             m_failure = QFile::decodeName(path.c_str()) + ": " + QString::fromStdString(problem);
             return false;

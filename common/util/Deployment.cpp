@@ -200,7 +200,7 @@ Deployment LoadDeployment(const QString& path)
         platform::ReadRegularFile(QFile::encodeName(path).toStdString(), MAX_DEPLOYMENT_BYTES);
     if (!file)
         return Unusable(path, QString::fromStdString(file.Problem(MAX_DEPLOYMENT_BYTES)));
-    return ParseDeployment({reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()}, path);
+    return ParseDeployment(file.Text(), path);
 }
 
 Deployment ParseDeployment(std::string_view text, const QString& path)

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// Every call to the operating system that neither Qt nor the standard library makes for us.
@@ -34,6 +35,7 @@ struct FileContents
 
     explicit operator bool() const { return fault == None; }
     bool Missing() const { return fault == Unreadable && error == ENOENT; }
+    std::string_view Text() const { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
     /// Why the file was not read, as a sentence without its full stop. Empty when it was read.
     std::string Problem(std::size_t maxBytes) const;
 };
