@@ -151,7 +151,7 @@ bool CDbCall::Wrote() &&
     return std::move(*this).Succeeded();
 }
 
-bool CDbCall::VisitCalledTheStatement() const
+bool CDbCall::CallWasRefused() const
 {
     return m_db.m_refusedWhileHeld != nullptr;
 }
@@ -186,7 +186,7 @@ DbResult CDbCall::Run(CDbColumns& columns, const std::function<bool()>& onRow, C
     short returnCode = SQL_SUCCESS;
     std::string fault = ReadResults(columns, onRow, ahead, rowCount, returnCode);
     // A call of another thread may have been refused after the last visit.
-    if (fault.empty() && VisitCalledTheStatement())
+    if (fault.empty() && CallWasRefused())
         fault = RefusedCallFault();
     if (fault.empty())
         return {DbStatus::Ok, rowCount};
@@ -244,7 +244,7 @@ std::string CDbCall::ReadResults(CDbColumns& columns, const std::function<bool()
                     return Format("column %d does not fit", column);
                 ++rowCount;
                 const bool goesOn = onRow();
-                if (VisitCalledTheStatement())
+                if (CallWasRefused())
                     return RefusedCallFault();
                 if (!goesOn)
                     return {};

@@ -170,7 +170,7 @@ public:
         binder(columns, record);
         const auto visitAhead = [&](Record& kept) {
             visit(kept);
-            return !VisitCalledTheStatement();
+            return !CallWasRefused();
         };
         CRecordReadAhead<Record, decltype(visitAhead)> ahead(record, visitAhead);
         return Run(
@@ -224,7 +224,7 @@ private:
     static constexpr int MAX_READERS = 4;
 
     /// Whether a call on the statement was refused while this one read its rows: a visit made it, or another thread.
-    bool VisitCalledTheStatement() const;
+    bool CallWasRefused() const;
     std::string RefusedCallFault() const;
 
     DbResult Run(CDbColumns& columns, const std::function<bool()>& onRow, CReadAhead* ahead = nullptr);
