@@ -162,6 +162,19 @@ void EnableAll(std::initializer_list<QWidget*> widgets, bool enabled)
         widget->setEnabled(enabled);
 }
 
+void KeepLegibleWhileDisabled(QWidget* field)
+{
+    QPalette colours = field->palette();
+    colours.setColor(QPalette::Disabled, QPalette::Text, colours.color(QPalette::Active, QPalette::Text));
+    field->setPalette(colours);
+}
+
+bool IsLegibleWhileDisabled(const QWidget* field)
+{
+    const QPalette& colours = field->palette();
+    return colours.color(QPalette::Disabled, QPalette::Text) == colours.color(QPalette::Active, QPalette::Text);
+}
+
 void SetReadOnly(QLineEdit* field, bool readOnly)
 {
     field->setReadOnly(readOnly);
