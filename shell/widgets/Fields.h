@@ -24,11 +24,10 @@ class QTimeEdit;
 //     if (!m_name->Read(event.name) || !m_level->Read(event.level))
 //         return;
 
+/// Every button of ours: its text keeps a digit's width clear of the frame on each side.
 QPushButton* Button(const QString& name, const char* text, std::function<void()> onClick);
 /// Makes it the button that Enter presses.
 QPushButton* AsDefault(QPushButton* button);
-/// For a long label: the style's own size leaves it touching the frame, so it gets a digit's width more on each side.
-QPushButton* WithRoomForText(QPushButton* button);
 QCheckBox* CheckBox(const QString& name, const char* text);
 QLabel* Label(const QString& name, const UiText& text = {});
 

@@ -486,6 +486,33 @@ TEST(Widgets, ALabelStaysDarkBesideAFieldThatIsLegibleWhileDisabled)
     EXPECT_TRUE(isDark("Plain :"));
 }
 
+TEST(Widgets, EveryButtonKeepsItsTextClearOfTheFrame)
+{
+    // Pressed together to their least width, as a window at its least size presses them.
+    QDialog window;
+    QPushButton* longText = Button("long", "Update PCBang HappyHourEvent", [] {});
+    QPushButton* shortText = Button("short", "OK", [] {});
+    QPushButton* changed = Button("changed", "Set", [] {});
+    Row{longText, shortText, changed}.ApplyTo(&window);
+    window.resize(1, 1);
+    window.show();
+    const auto expectRoom = [](const QPushButton* button) {
+        const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        const int digit = button->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+        EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + 2 * (digit + frame))
+            << button->text().toStdString() << " in " << button->width();
+    };
+    for (const QPushButton* button : {longText, shortText, changed})
+        expectRoom(button);
+    // The style's least width leaves a short text room enough; it gets nothing more.
+    EXPECT_EQ(shortText->width(), QPushButton("OK").sizeHint().width());
+
+    changed->setText("Initialize InfluenceWar Data");
+    window.resize(1, 1);
+    QCoreApplication::processEvents();
+    expectRoom(changed);
+}
+
 TEST(Fields, AReadOnlyFieldIsGreyUntilItIsEditableAgain)
 {
     QDialog window;
