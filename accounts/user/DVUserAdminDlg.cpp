@@ -63,9 +63,6 @@ CDVUserAdminDlg::CDVUserAdminDlg(IToolContext& context, QWidget* owner)
             Stretch{}, m_refresh, Button("resetButton", "Reset", [this] { OnBnClickedReset(); }), CancelButton("End")},
     }
         .ApplyTo(this);
-    // At the window's least width the account's commands get no more than their own size.
-    for (const char* name : {"blockButton", "editBlockButton", "unblockButton", "deletedCharacterButton"})
-        WithRoomForText(findChild<QPushButton*>(name));
     resize(1260, 820);
 
     m_userInfoGrid->setWordWrap(true);

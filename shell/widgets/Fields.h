@@ -24,15 +24,19 @@ class QTimeEdit;
 //     if (!m_name->Read(event.name) || !m_level->Read(event.level))
 //         return;
 
+/// Every button of ours: its text keeps a digit's width clear of the frame on each side.
 QPushButton* Button(const QString& name, const char* text, std::function<void()> onClick);
 /// Makes it the button that Enter presses.
 QPushButton* AsDefault(QPushButton* button);
-/// For a long label: the style's own size leaves it touching the frame, so it gets a digit's width more on each side.
-QPushButton* WithRoomForText(QPushButton* button);
 QCheckBox* CheckBox(const QString& name, const char* text);
 QLabel* Label(const QString& name, const UiText& text = {});
 
 void EnableAll(std::initializer_list<QWidget*> widgets, bool enabled);
+/// Lets the field, and what it holds, draw its text as legibly while it is disabled as while it is enabled: for a
+/// field that is mostly read while disabled. A label tied to it then stays dark with it.
+void KeepLegibleWhileDisabled(QWidget* field);
+/// Whether a disabled field draws its text as it does while enabled, so that it does not look disabled.
+bool IsLegibleWhileDisabled(const QWidget* field);
 /// Also greys the field, and takes it out of the tab order; or makes it white and editable again.
 void SetReadOnly(QLineEdit* field, bool readOnly);
 

@@ -40,8 +40,7 @@ std::vector<LayoutItem> CRenewalStrategyPointAdminDlg::MakeDayRow(std::size_t da
         field->TimePicker()->setDisplayFormat("HH:mm");
     return {WEEKDAY_NAMES[day], Row{fields.start, "~", fields.end, Stretch{}},
             Row{fields.cruCount, ":", fields.osnCount},
-            WithRoomForText(
-                Button(name + "ApplyButton", "Apply same changes to all", [this, day] { ApplyDayToAllDays(day); }))};
+            Button(name + "ApplyButton", "Apply same changes to all", [this, day] { ApplyDayToAllDays(day); })};
 }
 
 bool CRenewalStrategyPointAdminDlg::OnInitDialog()
