@@ -319,7 +319,8 @@ void CDVUserAdminDlg::RequestAccountInfo(const NameText& characterName)
     if (!account || !m_preServer->Send(MSG_PA_ADMIN_GET_ACCOUNT_INFO{*account, character}))
     {
         m_state = {};
-        m_stateText->SetText(account ? "" : Format("Not handled: the name has %d bytes", m_accountName.View().size()));
+        m_stateText->SetText(
+            account ? "" : Format("Not handled: the account name has %d bytes", m_accountName.View().size()));
         UpdateButtonStates();
     }
 }

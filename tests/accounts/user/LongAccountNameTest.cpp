@@ -87,7 +87,7 @@ TEST_F(LongAccountNameTest, IsShownWholeAndTheOperatorIsToldWhyNothingActsOnIt)
         EXPECT_EQ(m_ui.Text("accountEdit"), FULL);
         EXPECT_EQ(m_ui.Text("accountTypeEdit"), "normal"); // 202 is a gamemaster.
         EXPECT_EQ(m_ui.Text("character1Edit"), "Twenty");
-        EXPECT_EQ(m_ui.Text("stateEdit"), "Not handled: the name has 20 bytes");
+        EXPECT_EQ(m_ui.Text("stateEdit"), "Not handled: the account name has 20 bytes");
         EXPECT_THAT(Calls("vorn_PROCEDURE_080827_0041"),
                     ElementsAre("vorn_PROCEDURE_080827_0041('abcdefghijklmnopqrst')"));
 
