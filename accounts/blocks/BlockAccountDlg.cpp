@@ -14,7 +14,7 @@ bool ReadReason(CMultiLineField* field, FixedText<200>& reason, const char* when
 
 } // namespace
 
-CBlockAccountDlg::CBlockAccountDlg(const NameText& accountName, const EditContext& context, QWidget* owner)
+CBlockAccountDlg::CBlockAccountDlg(const MessageName& accountName, const EditContext& context, QWidget* owner)
     : CEditorDialog("Account Block", context, owner), m_block{.AccountName = accountName}
 {
     Column{

@@ -6,7 +6,7 @@
 class CBlockAccountDlg : public CEditorDialog
 {
 public:
-    CBlockAccountDlg(const NameText& accountName, const EditContext& context, QWidget* owner);
+    CBlockAccountDlg(const MessageName& accountName, const EditContext& context, QWidget* owner);
 
     /// After OK. It has no admin name.
     const SBLOCKED_ACCOUNT_INFO& GetBlock() const { return m_block; }

@@ -135,6 +135,10 @@ void CDVUserAdminDlg::Search()
     const auto kind = static_cast<SearchKind>(m_searchKind->Value());
     if (text.empty())
         return void(Refuse(m_searchText, "Enter the account"));
+    // Cut, the name would find another account or character, whose name is the shorter.
+    if ((kind == ByAccountName || kind == ByCharacterName) && text.size() > NAME_COLUMN_WIDTH)
+        return void(Refuse(m_searchText, NameTooLongText(kind == ByAccountName ? "account name" : "character name",
+                                                         text, NAME_COLUMN_WIDTH)));
     if (kind == ByAccountNumber || kind == ByCharacterNumber)
     {
         if (text.find_first_not_of("0123456789") != std::string::npos)
@@ -167,7 +171,7 @@ void CDVUserAdminDlg::SearchAccountAndCharacters(const std::string& text, Search
         EnableAll({slot.label, slot.field, slot.load}, true);
     }
 
-    FoundCharacter account{.accountName = text};
+    FoundCharacter account{.accountName = NameText::Whole(text)};
     if (!found.rows.empty())
         account = found.rows.back();
     else if (kind == ByAccountName)
@@ -183,6 +187,8 @@ void CDVUserAdminDlg::SearchAccountAndCharacters(const std::string& text, Search
 
     m_accountName = account.accountName;
     m_account->SetText(m_accountName);
+    if (!MessageName::Fit(m_accountName))
+        Tell(this, NameTooLongText<20>("account name", m_accountName));
     RequestAccountInfo();
 }
 
@@ -301,14 +307,27 @@ void CDVUserAdminDlg::OnAccountInfo(const MSG_PA_ADMIN_GET_ACCOUNT_INFO_OK& repl
 
 void CDVUserAdminDlg::RequestAccountInfo(const NameText& characterName)
 {
-    // Without the connection the database can still be read; the state box then stays empty. A stored name may fill
-    // all 20 bytes; the PreServer takes 19 and their zero.
-    if (!m_preServer->Send(MSG_PA_ADMIN_GET_ACCOUNT_INFO{m_accountName, NameText(characterName.View())}))
+    // A stored name may fill all 20 bytes; the PreServer takes 19 and their zero. An account whose name does not fit
+    // is never asked for, so that its state stays unknown and no command acts on it. A character whose name does not
+    // fit is left out, and the account alone is asked for.
+    const std::optional<MessageName> account = MessageName::Fit(m_accountName);
+    const MessageName character = MessageName::Fit(characterName).value_or(MessageName{});
+    // Without the connection the database can still be read; the state box then stays empty.
+    if (!account || !m_preServer->Send(MSG_PA_ADMIN_GET_ACCOUNT_INFO{*account, character}))
     {
         m_state = {};
-        m_stateText->clear();
+        m_stateText->SetText(
+            account ? "" : Format("Not handled: the account name has %d bytes", m_accountName.View().size()));
         UpdateButtonStates();
     }
+}
+
+std::optional<MessageName> CDVUserAdminDlg::SendableName(std::string_view what, std::string_view name)
+{
+    std::optional<MessageName> fitted = MessageName::Fit(name);
+    if (!fitted)
+        Tell(this, NameTooLongText<20>(what, name));
+    return fitted;
 }
 
 void CDVUserAdminDlg::OfferUnblock()
@@ -323,18 +342,22 @@ void CDVUserAdminDlg::SendUnblockAccount(const NameText& accountName, const Name
         return;
     if (!Context().IsAdministrator())
         return Tell(this, "Permission denied !!");
+    const auto account = SendableName("account name", accountName);
+    const auto admin = account ? SendableName("operator name", adminName) : std::nullopt;
+    if (!admin)
+        return;
 
     const SBLOCKED_ACCOUNT_INFO& kept = m_state.block;
-    SendOrTell(MSG_PA_ADMIN_UNBLOCK_ACCOUNT{{.AccountName = accountName,
+    SendOrTell(MSG_PA_ADMIN_UNBLOCK_ACCOUNT{{.AccountName = *account,
                                              .BlockedType = kept.BlockedType,
                                              .StartDate = kept.StartDate,
                                              .EndDate = kept.EndDate,
-                                             .AdminAccountName = adminName,
+                                             .AdminAccountName = *admin,
                                              .BlockedReason = kept.BlockedReason,
                                              .BlockedReasonForOnlyAdmin = kept.BlockedReasonForOnlyAdmin}});
 }
 
-bool CDVUserAdminDlg::IsShownAccount(const NameText& accountName) const
+bool CDVUserAdminDlg::IsShownAccount(std::string_view accountName) const
 {
     return !m_accountName.IsEmpty() && EqualsIgnoringCase(accountName, m_accountName);
 }

@@ -90,6 +90,8 @@ private:
     void RequestAccountInfo(const NameText& characterName = {});
     void OfferUnblock();
     void SendUnblockAccount(const NameText& accountName, const NameText& adminName);
+    /// The name as a message carries it; nothing, and the operator is told, when it has more bytes than that.
+    std::optional<MessageName> SendableName(std::string_view what, std::string_view name);
 
     void Search();
     void SearchAccountAndCharacters(const std::string& text, SearchKind kind);
@@ -105,7 +107,7 @@ private:
     void ResetCharacterControls();
     void ResetSearchResult(bool keepSearchText);
     void UpdateButtonStates();
-    bool IsShownAccount(const NameText& accountName) const;
+    bool IsShownAccount(std::string_view accountName) const;
     bool IsCharacterLoaded() const { return m_character.UniqueNumber != 0; }
     /// An editor that does not know all items and options would drop those that it does not know.
     bool CheckTablesComplete();

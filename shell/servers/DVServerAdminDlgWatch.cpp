@@ -34,7 +34,7 @@ void CDVServerAdminDlg::OnPreServerMessage(const Message& message)
     }
     case T_PA_ADMIN_SET_DBSERVER_GROUP_OK: {
         const auto set = DecodeMessage<MSG_PA_ADMIN_SET_DBSERVER_GROUP_OK>(message);
-        if (const int row = GetServerGroupRow(set.ServerGroupName).row; row > 0)
+        if (const int row = GetServerGroupRow(NameText::Whole(set.ServerGroupName)).row; row > 0)
         {
             m_rows[row - 1].limit = set.LimitUserCount;
             m_rows[row - 1].locked = set.LockCreateCharacter != 0;
@@ -178,8 +178,10 @@ bool CDVServerAdminDlg::StartLogin(CDVAdminWinSocket& socket, const SServerAddre
 {
     connect(&socket, &CWinSocket::ConnectFinished, this, [this, &socket](bool connected) {
         // A connection that does not come up, or does not take this, counts as down at the next refresh.
-        if (connected)
-            socket.Write(EncodeMessage(Login{Context().GetLoginID(), Context().GetPassword()}));
+        // The login window takes no name longer than the message carries.
+        const std::optional<MessageName> loginId = MessageName::Fit(Context().GetLoginID());
+        if (connected && loginId)
+            socket.Write(EncodeMessage(Login{*loginId, Context().GetPassword()}));
     });
     connect(&socket, &CWinSocket::Closed, this, [&socket] { socket.ReportConnectionLost(); });
     return socket.Connect(address.IP.String(), address.Port);

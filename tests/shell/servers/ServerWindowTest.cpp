@@ -185,6 +185,21 @@ TEST_F(ServerWindowTest, SendsAReportedNameZeroFilled)
               Hex("18 B0  41 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"));
 }
 
+TEST_F(ServerWindowTest, ANameThatFillsItsFieldIsNeverSentCut)
+{
+    // Cut to the 19 bytes that the commands carry, it would name another group.
+    OpenServers();
+    ASSERT_TRUE(ReportGroupWithoutAddresses("47 47 47 47 47 47 47 47 47 47 47 47 47 47 47 47 47 47 47 47"));
+    EXPECT_EQ(m_ui.Rows("serverGrid")[4][0], std::string(20, 'G'));
+
+    for (const char* command : {"Reload Influence Rate", "Change lock change character for new account"})
+        Command(5, command);
+    EXPECT_THAT(Told(), ElementsAre(HasSubstr("The server group name GGGGGGGGGGGGGGGGGGGG has 20 bytes"),
+                                    HasSubstr("The server group name GGGGGGGGGGGGGGGGGGGG has 20 bytes")));
+    EXPECT_THAT(Received(T_PA_ADMIN_RELOAD_INFLUENCERATE), IsEmpty());
+    EXPECT_THAT(Received(T_PA_ADMIN_SET_DBSERVER_GROUP), IsEmpty());
+}
+
 TEST_F(ServerWindowTest, OthersThanAdministratorsSeeLittleAndCommandNothing)
 {
     OpenServers("gm");
