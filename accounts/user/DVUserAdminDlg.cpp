@@ -1,5 +1,6 @@
 #include "accounts/user/DVUserAdminDlg.h"
 
+#include "accounts/blocks/BlockAccountDlg.h"
 #include "accounts/user/CharacterTable.h"
 
 #include <QGroupBox>
@@ -348,6 +349,8 @@ void CDVUserAdminDlg::SendUnblockAccount(const NameText& accountName, const Name
         return;
 
     const SBLOCKED_ACCOUNT_INFO& kept = m_state.block;
+    if (const std::optional<std::string> tooLong = FindReasonTooLongToSend(kept))
+        return Tell(this, *tooLong);
     SendOrTell(MSG_PA_ADMIN_UNBLOCK_ACCOUNT{{.AccountName = *account,
                                              .BlockedType = kept.BlockedType,
                                              .StartDate = kept.StartDate,
