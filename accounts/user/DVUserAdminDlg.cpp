@@ -162,7 +162,7 @@ void CDVUserAdminDlg::SearchAccountAndCharacters(const std::string& text, Search
                                              .characterName = kind == ByCharacterName ? text : "",
                                              .characterNumber = kind == ByCharacterNumber ? number : 0});
     if (!found)
-        return Tell(this, "Error");
+        return Tell(this, WithMisfit("Error", found));
 
     for (std::size_t row = 0; row < std::min(found.rows.size(), m_slots.size()); ++row)
     {
@@ -231,7 +231,7 @@ void CDVUserAdminDlg::LoadCharacterInfo(const NameText& characterName)
 
         const auto loaded = LoadCharacter(m_db, characterName);
         if (!loaded)
-            return Tell(this, "Error in character information search.");
+            return Tell(this, WithMisfit("Error in character information search.", loaded));
         if (!loaded.row || loaded.row->UniqueNumber == 0 || loaded.row->UniqueNumber == UINT32_MAX)
             return Tell(this, "Corresponding character does not exist");
 

@@ -35,7 +35,7 @@ CAdminAutoNoticeDlg::CAdminAutoNoticeDlg(IToolContext& context, QWidget* owner)
 
 bool CAdminAutoNoticeDlg::OnInitDialog()
 {
-    const auto fail = [this](const char* text) {
+    const auto fail = [this](const std::string& text) {
         Tell(this, text);
         Tell(this, "Can not load AdminAutoNotice from DB !!");
         return false;
@@ -44,10 +44,10 @@ bool CAdminAutoNoticeDlg::OnInitDialog()
         return false;
     const auto info = LoadAutoNoticeInfo(m_db);
     if (!info)
-        return fail("DBQueryLoadAdminNoticeInfo error !!");
+        return fail(WithMisfit("DBQueryLoadAdminNoticeInfo error !!", info));
     const auto notices = LoadAutoNoticeStrings(m_db);
     if (!notices)
-        return fail("DBQueryLoadNoticeStringList error !!");
+        return fail(WithMisfit("DBQueryLoadNoticeStringList error !!", notices));
 
     if (!info.rows.empty())
         m_info = info.rows.front();

@@ -78,7 +78,8 @@ bool CWRSeviceSettingDlg::OnInitDialog()
     const auto group = m_owner.DBQ_LoadServerGroupInfo();
     // Taken for unregistered, the service would lose its symbol, and act under a number that may be another's.
     if (!service || !group)
-        return Refuse(&m_owner, "DB Execute Error !!(CWRSeviceSettingDlg::OnInitDialog)");
+        return Refuse(&m_owner, WithMisfit("DB Execute Error !!(CWRSeviceSettingDlg::OnInitDialog)",
+                                           service ? static_cast<const DbResult&>(group) : service));
 
     if (service.row && service.row->IsRegistered())
     {
