@@ -1,5 +1,6 @@
 #include "accounts/user/DVUserAdminDlg.h"
 
+#include "accounts/blocks/BlockAccountDlg.h"
 #include "accounts/user/CharacterTable.h"
 
 #include <QGroupBox>
@@ -161,7 +162,7 @@ void CDVUserAdminDlg::SearchAccountAndCharacters(const std::string& text, Search
                                              .characterName = kind == ByCharacterName ? text : "",
                                              .characterNumber = kind == ByCharacterNumber ? number : 0});
     if (!found)
-        return Tell(this, "Error");
+        return Tell(this, WithMisfit("Error", found));
 
     for (std::size_t row = 0; row < std::min(found.rows.size(), m_slots.size()); ++row)
     {
@@ -230,7 +231,7 @@ void CDVUserAdminDlg::LoadCharacterInfo(const NameText& characterName)
 
         const auto loaded = LoadCharacter(m_db, characterName);
         if (!loaded)
-            return Tell(this, "Error in character information search.");
+            return Tell(this, WithMisfit("Error in character information search.", loaded));
         if (!loaded.row || loaded.row->UniqueNumber == 0 || loaded.row->UniqueNumber == UINT32_MAX)
             return Tell(this, "Corresponding character does not exist");
 
@@ -348,6 +349,8 @@ void CDVUserAdminDlg::SendUnblockAccount(const NameText& accountName, const Name
         return;
 
     const SBLOCKED_ACCOUNT_INFO& kept = m_state.block;
+    if (const std::optional<std::string> tooLong = FindReasonTooLongToSend(kept))
+        return Tell(this, *tooLong);
     SendOrTell(MSG_PA_ADMIN_UNBLOCK_ACCOUNT{{.AccountName = *account,
                                              .BlockedType = kept.BlockedType,
                                              .StartDate = kept.StartDate,

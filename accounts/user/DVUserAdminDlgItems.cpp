@@ -31,7 +31,7 @@ void CDVUserAdminDlg::LoadCharacterItems(const NameText& characterName)
     const CWaitCursor wait;
     auto loaded = LoadItems(m_db, characterName, m_tables.items);
     if (!loaded)
-        return Tell(this, "Error");
+        return Tell(this, WithMisfit("Error", loaded));
 
     // Choosing a character has emptied the grid already, and put it at its top left. What comes here else is the
     // same character's list after a change or a refresh, and the operator stays where he was in it.
@@ -118,7 +118,7 @@ bool CDVUserAdminDlg::CheckItemCommandAllowed()
 std::optional<CharacterItems> CDVUserAdminDlg::ReloadChosenItems(std::span<CharacterItemRecord> chosen)
 {
     const CWaitCursor wait;
-    const auto refuse = [this](const char* reason) {
+    const auto refuse = [this](const std::string& reason) {
         Tell(this, reason);
         return std::nullopt;
     };
@@ -126,7 +126,7 @@ std::optional<CharacterItems> CDVUserAdminDlg::ReloadChosenItems(std::span<Chara
         return std::nullopt;
     auto held = LoadItems(m_db, m_characterName, m_tables.items);
     if (!held)
-        return refuse("Error");
+        return refuse(WithMisfit("Error", held));
 
     for (CharacterItemRecord& item : chosen)
     {

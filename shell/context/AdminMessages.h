@@ -93,6 +93,8 @@ struct SAdminServerGroupInfo
 };
 static_assert(sizeof(SAdminServerGroupInfo) == 84);
 
+using BlockReasonText = FixedText<200>;
+
 struct SBLOCKED_ACCOUNT_INFO
 {
     MessageName AccountName;
@@ -101,8 +103,8 @@ struct SBLOCKED_ACCOUNT_INFO
     GameDateTime EndDate;
     Unused<4> reserved{};
     MessageName AdminAccountName;
-    FixedText<200> BlockedReason;
-    FixedText<200> BlockedReasonForOnlyAdmin;
+    BlockReasonText BlockedReason;
+    BlockReasonText BlockedReasonForOnlyAdmin;
 };
 static_assert(sizeof(SBLOCKED_ACCOUNT_INFO) == 464);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/text/Format.h"
+#include "common/text/StoredText.h"
 #include "common/util/GameDateTime.h"
 #include "shell/widgets/Prompt.h"
 
@@ -43,6 +44,25 @@ void SetReadOnly(QLineEdit* field, bool readOnly);
 /// Refuses the field, and gives nothing, if the game's code page cannot hold the text.
 std::optional<std::string> EncodeOrRefuse(QWidget* field, const QString& text);
 
+/// The two text fields tell a stored text left alone from one typed in its place in the same way.
+template <std::size_t N, class Field>
+std::optional<EditedText<N>> ReadEditedFrom(Field& field, const std::string& given)
+{
+    std::string gameText;
+    if (!field.Read(gameText))
+        return std::nullopt;
+    return Edited<N>(given, gameText);
+}
+
+template <std::size_t N, class Field>
+bool ReadFieldFrom(Field& field, const std::string& given, FixedText<N>& text)
+{
+    const std::optional<EditedText<N>> edited = ReadEditedFrom<N>(field, given);
+    if (edited)
+        text = edited->Field();
+    return edited.has_value();
+}
+
 /// One line of text in the game's code page. Stored text that is left alone comes back byte for byte.
 class CTextField : public QLineEdit
 {
@@ -59,15 +79,17 @@ public:
     void SetText(std::string_view gameText);
     [[nodiscard]] bool Read(std::string& gameText);
 
-    /// Cuts typed text to the field. Stored text that is left alone and fits the field's whole size stays whole.
+    /// The text given left alone, or the one typed in its place; nothing if the field refused it.
+    template <std::size_t N>
+    [[nodiscard]] std::optional<EditedText<N>> ReadEdited()
+    {
+        return ReadEditedFrom<N>(*this, m_given);
+    }
+    /// Cuts typed text to the field. Stored text that is left alone stays whole.
     template <std::size_t N>
     [[nodiscard]] bool Read(FixedText<N>& field)
     {
-        std::string gameText;
-        if (!Read(gameText))
-            return false;
-        field = gameText == m_given && gameText.size() <= N ? FixedText<N>::Whole(gameText) : FixedText<N>(gameText);
-        return true;
+        return ReadFieldFrom(*this, m_given, field);
     }
 
 private:
@@ -82,6 +104,17 @@ public:
 
     void SetText(std::string_view gameText);
     [[nodiscard]] bool Read(std::string& gameText);
+
+    template <std::size_t N>
+    [[nodiscard]] std::optional<EditedText<N>> ReadEdited()
+    {
+        return ReadEditedFrom<N>(*this, m_given);
+    }
+    template <std::size_t N>
+    [[nodiscard]] bool Read(FixedText<N>& field)
+    {
+        return ReadFieldFrom(*this, m_given, field);
+    }
 
 private:
     std::string m_given;

@@ -25,6 +25,13 @@ protected:
     void ForgetCalls() { m_sandbox.GetJournal().Clear(); }
     /// Makes the next call of the procedure go wrong, or the one after `skipCalls` more.
     void FailCall(const std::string& procedure, Fault::Kind kind = Fault::Fail, int skipCalls = 0);
+    /// The next call of the procedure gives `text` in the column of the row, counted from 1, as a database would
+    /// whose column is wider than the procedure declares.
+    void GiveWiderText(const std::string& procedure, const std::string& column, int row, const std::string& text)
+    {
+        m_sandbox.GetJournal().Inject(
+            {.procedure = procedure, .kind = Fault::WiderText, .rows = row, .column = column, .text = text});
+    }
 
     /// The messages of the type that the servers have received, each with its type in front.
     std::vector<sandbox::Bytes> Received(std::uint16_t type);

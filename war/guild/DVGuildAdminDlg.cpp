@@ -160,7 +160,7 @@ bool CDVGuildAdminDlg::DBGetGuildInfo(const GuildNameText& name, std::uint32_t g
     auto loaded = LoadGuild(m_db, name, guildUid);
     if (!loaded || !loaded.row)
         return Refuse(name.IsEmpty() ? static_cast<QWidget*>(m_uid) : m_name,
-                      loaded ? NOT_FOUND : "DB Execute Error !!(CDVGuildAdminDlg::DBGetGuildInfo)");
+                      loaded ? NOT_FOUND : WithMisfit("DB Execute Error !!(CDVGuildAdminDlg::DBGetGuildInfo)", loaded));
     m_guild = std::move(*loaded.row);
     FillInfoGrid();
     return true;

@@ -175,6 +175,55 @@ TEST(Fields, WhatCannotBeShownComesBackAsItWasStored)
     EXPECT_EQ(time.Value(), GameDateTime());
 }
 
+TEST(Fields, BothTextFieldsKeepAStoredTextLeftAloneWholeAndCutOnlyWhatWasTyped)
+{
+    struct Case
+    {
+        const char* what;
+        std::string given;
+        std::optional<std::string> typed; ///< None: left alone.
+        bool kept;
+        std::string stored; ///< What the field of 20 bytes holds afterwards.
+    };
+    const std::string full(20, 'f');
+    const std::vector<Case> cases = {
+        {"a text that fills the field", full, {}, true, full},
+        {"white space at its end", "name  ", {}, true, "name  "},
+        {"the same bytes typed again", full, full, true, full},
+        {"a typed text", full, "other", false, "other"},
+        {"a typed text that is too long", "", std::string(25, 't'), false, std::string(19, 't')},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        CTextField line("line");
+        CMultiLineField lines("lines");
+        line.SetText(test.given);
+        lines.SetText(test.given);
+        if (test.typed)
+        {
+            line.setText(QString::fromStdString(*test.typed));
+            lines.setPlainText(QString::fromStdString(*test.typed));
+        }
+        for (const std::optional<EditedText<20>>& edited : {line.ReadEdited<20>(), lines.ReadEdited<20>()})
+        {
+            ASSERT_TRUE(edited);
+            EXPECT_EQ(edited->kept, test.kept);
+            EXPECT_EQ(edited->Field().View(), test.stored);
+            EXPECT_EQ(edited->IsTooLong(), !test.kept && test.stored != *test.typed);
+            EXPECT_EQ(edited->FillsField(), test.kept && test.stored.size() == 20);
+        }
+        NameText read;
+        EXPECT_TRUE(line.Read(read));
+        EXPECT_EQ(read.View(), test.stored);
+    }
+
+    // Given more than the field holds, a text is never taken for whole, and is cut as a typed one would be.
+    const EditedText<20> wider = Edited<20>(std::string(21, 'w'), std::string(21, 'w'));
+    EXPECT_FALSE(wider.kept);
+    EXPECT_TRUE(wider.IsTooLong());
+}
+
 namespace
 {
 

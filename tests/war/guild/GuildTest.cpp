@@ -197,3 +197,11 @@ TEST_F(GuildTest, ApprovesWhatIsTickedWhenTheOperatorConfirms)
 }
 
 } // namespace
+
+TEST_F(GuildTest, ALoadThatFailsOnAStoredNameTooLongForItsFieldNamesIt)
+{
+    GiveWiderText("vorn_PROCEDURE_080827_0017", "GuildName", 1, std::string(31, 'N'));
+    Search("guildUidEdit", "1");
+    EXPECT_THAT(Told(), ElementsAre("DB Execute Error !!(CDVGuildAdminDlg::DBGetGuildInfo)\nGuildName does not fit: "
+                                    "31 bytes, field 30 bytes (dbo.vorn_PROCEDURE_080827_0017, row 1, column 2)"));
+}
