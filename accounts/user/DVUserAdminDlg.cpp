@@ -91,6 +91,8 @@ bool CDVUserAdminDlg::OnInitDialog()
                                    [this](const Message& message) { OnPreServerMessage(message); });
     if (!m_preServer)
         return false;
+    // The window stays open without its link, but what the link said last is no longer news.
+    connect(m_preServer.get(), &CWinSocket::Ended, this, [this] { ShowStateUnknown(); });
     if (!ConnectGameDatabase(m_db))
         return TellDatabaseNotConnected();
 
@@ -309,14 +311,22 @@ void CDVUserAdminDlg::RequestAccountInfo(const NameText& characterName)
     if (!m_preServer->Send(MSG_PA_ADMIN_GET_ACCOUNT_INFO{m_accountName, NameText(characterName.View())}))
     {
         m_state = {};
-        m_stateText->clear();
+        ShowStateUnknown();
         UpdateButtonStates();
     }
 }
 
+void CDVUserAdminDlg::ShowStateUnknown()
+{
+    if (m_preServer && m_preServer->HasEnded())
+        m_stateText->SetText(PRESERVER_DISCONNECTED);
+    else
+        m_stateText->clear();
+}
+
 void CDVUserAdminDlg::OfferUnblock()
 {
-    if (m_state.blocked && AskYesNo(this, "Do you want to unblock this account?"))
+    if (m_state.blocked && m_edit.RequireCurrentState(this) && AskYesNo(this, "Do you want to unblock this account?"))
         SendUnblockAccount(m_accountName, Context().GetLoginID());
 }
 
@@ -387,6 +397,7 @@ void CDVUserAdminDlg::ResetSearchResult(bool keepSearchText)
     m_accountName = {};
     m_accountNumber = 0;
     m_state = {};
+    ShowStateUnknown();
     m_character = {};
 
     m_refresh->setEnabled(false);
