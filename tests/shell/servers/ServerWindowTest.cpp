@@ -497,7 +497,14 @@ TEST_F(ServerWindowTest, HeldMonitorConnectionsNeitherStopTheWindowNorKeepThePor
     ForgetCalls();
     m_ui.Click("refreshButton");
     EXPECT_EQ(WaitForMessage(T_PA_ADMIN_GET_SERVER_INFO), Hex("0B B0"));
-    EXPECT_FALSE(m_ui.Window()->grab().isNull());
+    // Only an event loop that still turns fires a timer, and one that is not held up fires it soon; a paint, or a
+    // click, would pass while it is stuck.
+    bool fired = false;
+    QElapsedTimer since;
+    since.start();
+    QTimer::singleShot(0, m_ui.Window(), [&fired] { fired = true; });
+    EXPECT_TRUE(WaitFor([&] { return fired; }));
+    EXPECT_LT(since.elapsed(), 1000);
     EXPECT_TRUE(IsMonitorPortOpen());
 
     m_sandbox.ReportStateChange("field2", 2);
