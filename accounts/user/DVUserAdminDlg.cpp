@@ -89,6 +89,8 @@ bool CDVUserAdminDlg::OnInitDialog()
                                    [this](const Message& message) { OnPreServerMessage(message); });
     if (!m_preServer)
         return false;
+    // The window stays open without its link, but what the link said last is no longer news.
+    connect(m_preServer.get(), &CWinSocket::Ended, this, [this] { ShowStateUnknown(); });
     if (!ConnectGameDatabase(m_db))
         return TellDatabaseNotConnected();
 
@@ -317,8 +319,10 @@ void CDVUserAdminDlg::RequestAccountInfo(const NameText& characterName)
     if (!account || !m_preServer->Send(MSG_PA_ADMIN_GET_ACCOUNT_INFO{*account, character}))
     {
         m_state = {};
-        m_stateText->SetText(
-            account ? "" : Format("Not handled: the account name has %d bytes", m_accountName.View().size()));
+        if (account)
+            ShowStateUnknown();
+        else
+            m_stateText->SetText(Format("Not handled: the account name has %d bytes", m_accountName.View().size()));
         UpdateButtonStates();
     }
 }
@@ -331,9 +335,17 @@ std::optional<MessageName> CDVUserAdminDlg::SendableName(std::string_view what, 
     return fitted;
 }
 
+void CDVUserAdminDlg::ShowStateUnknown()
+{
+    if (m_preServer && m_preServer->HasEnded())
+        m_stateText->SetText(PRESERVER_DISCONNECTED);
+    else
+        m_stateText->clear();
+}
+
 void CDVUserAdminDlg::OfferUnblock()
 {
-    if (m_state.blocked && AskYesNo(this, "Do you want to unblock this account?"))
+    if (m_state.blocked && m_edit.RequireCurrentState(this) && AskYesNo(this, "Do you want to unblock this account?"))
         SendUnblockAccount(m_accountName, Context().GetLoginID());
 }
 
@@ -410,6 +422,7 @@ void CDVUserAdminDlg::ResetSearchResult(bool keepSearchText)
     m_accountName = {};
     m_accountNumber = 0;
     m_state = {};
+    ShowStateUnknown();
     m_character = {};
 
     m_refresh->setEnabled(false);

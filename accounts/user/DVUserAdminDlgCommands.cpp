@@ -22,7 +22,7 @@ constexpr int MIN_BLOCK_SECONDS_FOR_PREMIUM = 12 * 3600;
 void CDVUserAdminDlg::OnBnClickedBlockAccount()
 {
     const auto account = SendableName("account name", m_accountName);
-    if (!account)
+    if (!account || !m_edit.RequireCurrentState(this))
         return;
     CBlockAccountDlg editor(*account, m_edit, this);
     if (editor.DoModal())
@@ -52,7 +52,7 @@ void CDVUserAdminDlg::OnBnClickedEditAccount()
     // A change of authority is told to the PreServer by the account's name, so an account that it cannot be told of
     // is not changed either.
     const auto account = SendableName("account name", m_accountName);
-    if (!account)
+    if (!account || !m_edit.RequireCurrentState(this))
         return;
     CAccountInfoDlg editor(m_accountName, m_edit, this);
     if (!editor.DoModal())
@@ -67,7 +67,7 @@ void CDVUserAdminDlg::OnBnClickedEditAccount()
 
 void CDVUserAdminDlg::OnBnClickedEditPremium()
 {
-    if (m_accountName.IsEmpty() || m_accountNumber == 0)
+    if (m_accountName.IsEmpty() || m_accountNumber == 0 || !m_edit.RequireCurrentState(this))
         return;
     if (m_edit.MayEdit() && m_state.block.EndDate.GetTimeDiffInSeconds(Context().Now()) < MIN_BLOCK_SECONDS_FOR_PREMIUM)
         return Tell(this, "More than 12hour must remain to account block cancellation.");
@@ -76,13 +76,13 @@ void CDVUserAdminDlg::OnBnClickedEditPremium()
 
 void CDVUserAdminDlg::OnBnClickedEditArmorCollection()
 {
-    if (!m_accountName.IsEmpty() && CheckTablesComplete())
+    if (!m_accountName.IsEmpty() && m_edit.RequireCurrentState(this) && CheckTablesComplete())
         CArmorCollectionEditDlg(m_accountNumber, m_edit, this).DoModal();
 }
 
 void CDVUserAdminDlg::OnBnClickedEditCharacter()
 {
-    if (!IsCharacterLoaded() || !ReloadCharacter())
+    if (!IsCharacterLoaded() || !m_edit.RequireCurrentState(this) || !ReloadCharacter())
         return;
     CCharacterInfoDlg editor(m_character, m_leaders, m_edit, this);
     const bool saved = editor.DoModal() && m_edit.RequireEditRight(this, "Now, you can't update Character !! Retry") &&
@@ -182,6 +182,8 @@ void CDVUserAdminDlg::OnBnClickedInitializeInfluence()
 void CDVUserAdminDlg::OnBnClickedInfinityInit()
 {
     constexpr const char* NOT_BLOCKED = "If you want to update, you must User Block !!";
+    if (!m_edit.RequireCurrentState(this))
+        return;
     if (!m_state.blocked)
         return Tell(this, NOT_BLOCKED);
     if (!IsCharacterLoaded())
@@ -190,6 +192,8 @@ void CDVUserAdminDlg::OnBnClickedInfinityInit()
         return;
     if (!Context().IsMoreThanMonitor())
         return Tell(this, "Permission denied !!");
+    if (!m_edit.RequireCurrentState(this))
+        return;
     if (!m_state.blocked)
         return Tell(this, NOT_BLOCKED);
     Tell(this, ResetInfinity(m_db, m_character.UniqueNumber)

@@ -107,12 +107,19 @@ void CDVUserAdminDlg::OnNMDblclkGridItemList(int row)
 
 bool CDVUserAdminDlg::CheckItemCommandAllowed()
 {
-    const char* refusal = !Context().IsAdministrator()         ? "Permission denied !!"
-                          : m_state.online && !m_state.blocked ? BLOCK_FIRST
-                                                               : nullptr;
-    if (refusal)
-        Tell(this, refusal);
-    return !refusal;
+    if (!Context().IsAdministrator())
+    {
+        Tell(this, "Permission denied !!");
+        return false;
+    }
+    if (!m_edit.RequireCurrentState(this))
+        return false;
+    if (m_state.online && !m_state.blocked)
+    {
+        Tell(this, BLOCK_FIRST);
+        return false;
+    }
+    return true;
 }
 
 std::optional<CharacterItems> CDVUserAdminDlg::ReloadChosenItems(std::span<CharacterItemRecord> chosen)

@@ -62,15 +62,8 @@ bool CDVServerAdminDlg::OnInitDialog()
                                    [this](const Message& message) { OnPreServerMessage(message); });
     if (!m_preServer)
         return false;
-    connect(m_preServer.get(), &CWinSocket::Closed, this, [this] {
-        {
-            const std::scoped_lock lock(m_lock);
-            m_preServerLost = true;
-        }
-        // At once, and even after End, which stops the checks: the port must not outlive what it vouches for.
-        UpdateWarningSound(false);
-        m_preServer->ReportConnectionLost();
-    });
+    CheckWhenEnded(*m_preServer);
+    connect(m_preServer.get(), &CWinSocket::Closed, this, [this] { m_preServer->ReportConnectionLost(); });
 
     m_notice->LoadHistory("", PRESET_NOTICES, false);
     m_group->Add("All ServerGroup", ALL_GROUPS);

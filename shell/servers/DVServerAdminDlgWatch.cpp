@@ -183,8 +183,14 @@ bool CDVServerAdminDlg::StartLogin(CDVAdminWinSocket& socket, const SServerAddre
         if (connected && loginId)
             socket.Write(EncodeMessage(Login{*loginId, Context().GetPassword()}));
     });
+    CheckWhenEnded(socket);
     connect(&socket, &CWinSocket::Closed, this, [&socket] { socket.ReportConnectionLost(); });
     return socket.Connect(address.IP.String(), address.Port);
+}
+
+void CDVServerAdminDlg::CheckWhenEnded(const CWinSocket& socket)
+{
+    connect(&socket, &CWinSocket::Ended, this, [this] { UpdateWarningSound(false); });
 }
 
 bool CDVServerAdminDlg::WatchIMServer(const SAdminServerGroupInfo& group)
@@ -259,7 +265,8 @@ void CDVServerAdminDlg::UpdateWarningSound(bool raise)
 {
     const std::scoped_lock lock(m_lock);
     const std::uint64_t now = Context().GetSettings().tickCount();
-    const bool allUp = !m_preServerLost &&
+    // Each link is asked, so that every way in which one can end counts, whoever noticed it.
+    const bool allUp = !m_preServer->HasEnded() &&
                        std::ranges::all_of(m_imServers, [](const auto& each) { return each.second->IsConnected(); }) &&
                        std::ranges::all_of(m_fieldServers, [](const auto& each) { return each->IsConnected(); });
     if (raise)

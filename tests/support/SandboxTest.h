@@ -41,6 +41,12 @@ protected:
     /// Connects to the first game database.
     void Connect(CODBCStatement& db);
 
+    /// The payload framed in one packet, as a server may send it, for SendBytes.
+    sandbox::Bytes Packet(const sandbox::Bytes& payload) const;
+    /// Puts a socket that is connected to nothing in the place of the client's end of the connection, so that the
+    /// client's next read or write on it fails as on a link that has broken: with an error, and not with a close.
+    void BreakClientEnd(const std::string& server, int connection);
+
     CScratchFolder m_folder;
     sandbox::Sandbox m_sandbox;
     Settings m_settings; ///< Lead to the sandbox, and make no pauses.
