@@ -39,8 +39,9 @@ DbRows<SINFLUENCE_WAR_DATA> LoadInfluenceWarData(CODBCStatement& db)
     return db.Call("{call dbo.vorn_PROCEDURE_080827_0007}")
         .Rows<SINFLUENCE_WAR_DATA>([](CDbColumns& bind, SINFLUENCE_WAR_DATA& row) {
             bind(row.InfluenceType, row.ServerGroupID, row.WartimeStage, row.ContributionPoint);
+            // A name that fills its column is shown whole: cut, it would read as another's.
             for (SINFLUENCE_WAR_DATA::Leader& leader : row.Leaders)
-                bind(leader.CharacterUID, leader.CharacterName);
+                bind(leader.CharacterUID, Whole(leader.CharacterName));
             bind(row.ConsecutiveVictories);
         });
 }

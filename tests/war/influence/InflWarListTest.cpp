@@ -23,6 +23,14 @@ TEST_F(InflWarListTest, ListsTheNationsAndKeepsTheResetsFromAGameMaster)
     });
 }
 
+TEST_F(InflWarListTest, ShowsALeaderWhoseNameFillsItsColumnWhole)
+{
+    // Cut to 19 bytes, the leader would read as the character who has those.
+    Sql("UPDATE td_Character SET CharacterName = 'AriaAriaAriaAriaAria' WHERE UniqueNumber = 101");
+    FromUserManagement("influenceWarListButton",
+                       [](Ui list) { EXPECT_EQ(list.Rows("warGrid").at(0).at(5), "AriaAriaAriaAriaAria(101)"); });
+}
+
 TEST_F(InflWarListTest, OnlyYesRunsTheTenStepsOfTheReset)
 {
     FromUserManagement("influenceWarListButton", [this](Ui list) {
