@@ -6,10 +6,11 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
-class CODBCStatement;
+class CODBCHandles;
 
 enum class DbStatus
 {
@@ -70,7 +71,8 @@ public:
 
     /// Runs on the caller's thread until the reading has ended and every row read has been visited; `rowCount` counts
     /// them. It gives what ended the reading, or nothing if no thread could be started, and then has read nothing.
-    std::optional<ReadAheadEnd> ReadOn(void* statement, CDbColumns& columns, int& rowCount);
+    /// Meanwhile `owner`, the statement's handles, can stop the reading thread before they go.
+    std::optional<ReadAheadEnd> ReadOn(CODBCHandles& owner, CDbColumns& columns, int& rowCount);
 
 protected:
     CReadAhead() = default;
@@ -151,7 +153,7 @@ public:
     template <class Record>
     using Binder = std::function<void(CDbColumns&, Record&)>;
 
-    CDbCall(CODBCStatement& db, const char* text, CDbParameters parameters, bool releaseOnError);
+    CDbCall(std::shared_ptr<CODBCHandles> db, const char* text, CDbParameters parameters, bool releaseOnError);
 
     [[nodiscard]] bool Succeeded() &&;
     /// The same for a write that counts as done only when the driver answers success, with or without information:
@@ -232,7 +234,7 @@ private:
     std::string ReadResults(CDbColumns& columns, const std::function<bool()>& onRow, CReadAhead* ahead, int& rowCount,
                             short& returnCode) const;
 
-    CODBCStatement& m_db;
+    std::shared_ptr<CODBCHandles> m_db;
     const char* m_text;
     CDbParameters m_parameters;
     bool m_releaseOnError;
