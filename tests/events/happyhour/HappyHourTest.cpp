@@ -157,3 +157,15 @@ TEST_F(HappyHourTest, NothingIsWrittenAfterAFailedLoad)
     Command(-1, "Insert");
     EXPECT_EQ(Told(), Texts(3, "HappyHourEvents are not loaded, please reopen the tool !!"));
 }
+
+TEST_F(HappyHourTest, ANullStartSurvivesAnUntouchedUpdate)
+{
+    Sql("UPDATE ti_HappyHourEvent SET StartTime = NULL WHERE EventUID = 1");
+    const Texts before = Sql("SELECT StartTime, EndTime FROM ti_HappyHourEvent WHERE EventUID = 1").at(0);
+    OpenHappyHours();
+    Command(1, "Update", PressOk);
+    EXPECT_THAT(Told(), IsEmpty());
+    ASSERT_THAT(Calls("vorn_PROCEDURE_080827_0027"), ElementsAre(HasSubstr("int 6, NULL, '20200104 12:00:00.000'")));
+    EXPECT_EQ(Sql("SELECT StartTime, EndTime FROM ti_HappyHourEvent WHERE EventUID = 1").at(0), before);
+    EXPECT_EQ(before.at(0), "NULL");
+}
