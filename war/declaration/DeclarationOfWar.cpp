@@ -90,12 +90,16 @@ void CDeclarationOfWar::OnBnClickedUpdateForbid()
         return;
     if (m_forbidDay->currentIndex() < 0)
         return void(Refuse(m_forbidDay, "Check Update Select"));
-    const auto todayAt = [today = m_context.Now()](const GameDateTime& time) {
-        return GameDateTime(today.Year, today.Month, today.Day, time.Hour, time.Minute, time.Second);
+    // A stored NULL, left as it was, stays one.
+    const auto todayAt = [today = m_context.Now()](const CDateTimeField* field) {
+        const GameDateTime time = field->Value();
+        return field->LeftNone()
+                   ? GameDateTime()
+                   : GameDateTime(today.Year, today.Month, today.Day, time.Hour, time.Minute, time.Second);
     };
-    FinishUpdate(StoreForbidTime(m_db, {m_forbidDay->Value<std::uint32_t>(), todayAt(m_forbidStart->Value()),
-                                        todayAt(m_forbidEnd->Value())}),
-                 "UpdateForbid");
+    FinishUpdate(
+        StoreForbidTime(m_db, {m_forbidDay->Value<std::uint32_t>(), todayAt(m_forbidStart), todayAt(m_forbidEnd)}),
+        "UpdateForbid");
 }
 
 bool CDeclarationOfWar::ConfirmUpdate(bool loaded)

@@ -120,3 +120,18 @@ TEST_F(DeclarationTest, AHalfThatFailedToLoadStopsOnlyItsOwnUpdates)
 }
 
 } // namespace
+
+TEST_F(DeclarationTest, ANullForbidTimeSurvivesAnUpdateOfTheOther)
+{
+    Sql("UPDATE td_DeclarationOfWarForbidTime SET ForbidStart = NULL");
+    FromWarList("declarationButton", [this](Ui ui) {
+        ui.SetTime("forbidEnd", {0, 0, 0, 13, 5, 7});
+        Answer({true});
+        ui.Click("updateForbidButton");
+        EXPECT_THAT(Told(), ElementsAre(RESTART));
+    });
+    EXPECT_THAT(Calls("vorn_UpdateForbidTimeDeclarationOfWarByAdminTool"),
+                ElementsAre("vorn_UpdateForbidTimeDeclarationOfWarByAdminTool(tinyint 3, NULL, "
+                            "'20240605 13:05:07.000')"));
+    EXPECT_EQ(SqlValue("SELECT coalesce(ForbidStart, 'NULL') FROM td_DeclarationOfWarForbidTime"), "NULL");
+}
