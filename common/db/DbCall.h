@@ -163,7 +163,8 @@ public:
     /// `visit` runs on the caller's thread while the cursor is open and, past the first thousand rows of the call,
     /// while a thread of its own fetches the rows that follow. So it must make no call on the same connection, and run
     /// no event loop, which could make one: it must not show a box or wait for a reply. A call on the statement
-    /// meanwhile, from whatever thread, is refused without touching it, and ends this call as a failed fetch.
+    /// meanwhile, from whatever thread, is refused without touching it, and ends this call as a failed fetch; so does
+    /// the statement's Init, Clean or destructor, which first stops the thread that reads ahead.
     template <class Record, class Visitor>
     DbResult ForEach(const Binder<Record>& binder, Visitor&& visit) &&
     {
