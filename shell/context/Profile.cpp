@@ -195,7 +195,9 @@ std::vector<Line> ReadLines(const QByteArray& bytes)
 {
     std::vector<Line> lines;
     QByteArray group;
-    for (QByteArray text : bytes.split('\n'))
+    // QSettings passes over a mark of UTF-8 at the start.
+    const QByteArray unmarked = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+    for (QByteArray text : unmarked.split('\n'))
     {
         if (text.endsWith('\r'))
             text.chop(1);

@@ -83,3 +83,11 @@ TEST_F(ProfileTest, AWriteKeepsWhatElseTheFileHolds)
               "; kept\n[General]\nServer=elsewhere\n\n[Configuration]\nServer=New\nOther=1\n"
               "LanguageType=0\nLocalizationDirectory=./localization\nAccountNameInput=\n\n[Later]\nx=2\n");
 }
+
+TEST_F(ProfileTest, AMarkOfUtf8AtTheStartIsPassedOver)
+{
+    WriteFile(m_file, "\xEF\xBB\xBF[Configuration]\r\nServer=Borealis\r\n");
+    CProfile profile;
+    profile.ReadProfileSettings();
+    EXPECT_EQ(profile.m_strServerName, "Borealis");
+}
