@@ -60,8 +60,9 @@ void CDeclarationOfWar::OnBnClickedUpdateStepStart()
     const std::optional<Selection> selected = ConfirmStepUpdate();
     if (!selected)
         return;
+    // A stored NULL, left as it was, is no time to start at.
     const GameDateTime start = m_stepStart->Value();
-    if (!IsValidStepStart(m_declarations, selected->step, start))
+    if (start == GameDateTime() || !IsValidStepStart(m_declarations, selected->step, start))
         return void(Refuse(m_stepStart, "Invaild MSStep Time"));
     FinishUpdate(StoreStepStart(m_db, selected->step, start), "UpdateStepStart");
 }
@@ -79,7 +80,8 @@ void CDeclarationOfWar::OnBnClickedUpdateMSStart()
     if (!selected)
         return;
     const GameDateTime start = m_mothershipStart->Value();
-    if (!IsValidMothershipWarStart(m_declarations, selected->influence, selected->step, start))
+    if (start == GameDateTime() ||
+        !IsValidMothershipWarStart(m_declarations, selected->influence, selected->step, start))
         return void(Refuse(m_mothershipStart, "Invaild MSStart Time"));
     FinishUpdate(StoreMothershipWarStart(m_db, selected->influence, selected->step, start), "UpdateMSStart");
 }

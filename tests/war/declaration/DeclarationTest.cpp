@@ -85,6 +85,14 @@ TEST_F(DeclarationTest, RefusalsCallNothing)
         EXPECT_EQ(refusal("updateMSStartButton"), "Invaild MSStart Time");
         ui.Type("selectCountEdit", "6");
         EXPECT_EQ(refusal("updateSelectButton"), "Please enter an integer between 0 and 5.");
+
+        // Times that the database did not have, on the first step, which takes any start.
+        ui.ClickCell("declarationGrid", 1);
+        ui.Click("selectButton");
+        ui.SetTime("stepStart", {});
+        EXPECT_EQ(refusal("updateStepStartButton"), "Invaild MSStep Time");
+        ui.SetTime("mothershipStart", {});
+        EXPECT_EQ(refusal("updateMSStartButton"), "Invaild MSStart Time");
         EXPECT_THAT(Calls(), IsEmpty());
     });
 }
