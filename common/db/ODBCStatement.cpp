@@ -94,8 +94,11 @@ std::string CODBCStatement::ConnectionString(const OdbcDriver& driver, const Dat
 
 bool CODBCHandles::Init(const OdbcDriver& driver, const DatabaseAddress& address)
 {
-    if (!LetGo("CODBCStatement::Init"))
+    if (const char* holder = LetGo("CODBCStatement::Init"))
+    {
+        DebugOutPrintf("CODBCStatement::Init refused: the statement is still reading the result of %s\r\n", holder);
         return false;
+    }
     Release();
     SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &m_environment);
     SQLSetEnvAttr(m_environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
@@ -165,26 +168,23 @@ bool CODBCHandles::GiveBackUnlessRefused()
     return true;
 }
 
-bool CODBCHandles::LetGo(const char* what)
+const char* CODBCHandles::LetGo(const char* what)
 {
     std::function<void()> stopReader;
     {
         const std::lock_guard lock(m_holdLock);
         if (!m_heldBy)
-            return true;
+            return nullptr;
         if (!m_refusedWhileHeld)
             m_refusedWhileHeld = what;
         if (m_holderThread != std::this_thread::get_id())
-        {
-            DebugOutPrintf("%s refused: the statement is still reading the result of %s\r\n", what, m_heldBy);
-            return false;
-        }
+            return m_heldBy;
         stopReader = m_stopReader;
     }
     // Outside the lock, which the reader's caller takes to clear it.
     if (stopReader)
         stopReader();
-    return true;
+    return nullptr;
 }
 
 void CODBCHandles::SetReaderStop(std::function<void()> stop)
@@ -203,13 +203,19 @@ void CODBCHandles::FreeStatement()
 
 void CODBCHandles::Clean()
 {
-    if (LetGo("CODBCStatement::Clean"))
+    if (const char* holder = LetGo("CODBCStatement::Clean"))
+        DebugOutPrintf("CODBCStatement::Clean refused: the statement is still reading the result of %s\r\n", holder);
+    else
         Release();
 }
 
 void CODBCHandles::Abandon()
 {
-    if (LetGo("CODBCStatement::~CODBCStatement"))
+    if (const char* holder = LetGo("CODBCStatement::~CODBCStatement"))
+        DebugOutPrintf("CODBCStatement::~CODBCStatement: the statement is still reading the result of %s, which "
+                       "releases it at its end\r\n",
+                       holder);
+    else
         Release();
 }
 

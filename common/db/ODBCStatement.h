@@ -47,8 +47,9 @@ private:
     [[nodiscard]] bool GiveBackUnlessRefused();
     /// Before `what` takes the handles from under a call that reads its rows (a visit's event loop can come to it):
     /// the thread that reads them ahead is stopped and joined, and the call fails as a call made meanwhile makes it
-    /// fail. Another thread's call is not robbed: that gives false, and `what` is refused.
-    [[nodiscard]] bool LetGo(const char* what);
+    /// fail. Another thread's call is not robbed: that gives the text of that call, and the handles stay. Null when
+    /// `what` may go on.
+    [[nodiscard]] const char* LetGo(const char* what);
     /// How to stop the thread that reads the holder's result ahead; empty while none does.
     void SetReaderStop(std::function<void()> stop);
 

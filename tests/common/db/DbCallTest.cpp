@@ -566,6 +566,7 @@ protected:
         CleansIt,
         DestroysIt,
         CleansItFromAnotherThread,
+        DestroysItFromAnotherThread,
     };
 
     struct Case
@@ -621,9 +622,10 @@ protected:
         Outcome outcome;
         // The statement that a visit destroys is one of its own.
         auto own = std::make_unique<CODBCStatement>();
-        if (test.visit == Visit::DestroysIt)
+        const bool destroys = test.visit == Visit::DestroysIt || test.visit == Visit::DestroysItFromAnotherThread;
+        if (destroys)
             Connect(*own);
-        CODBCStatement& reading = test.visit == Visit::DestroysIt ? *own : m_db;
+        CODBCStatement& reading = destroys ? *own : m_db;
         int visited = 0;
         const auto visit = [&](TracedMonster& monster) {
             if (++visited == 5000)
@@ -639,6 +641,7 @@ protected:
                 case Visit::CleansIt: m_db.Clean(); break;
                 case Visit::DestroysIt: own.reset(); break;
                 case Visit::CleansItFromAnotherThread: std::thread([&] { m_db.Clean(); }).join(); break;
+                case Visit::DestroysItFromAnotherThread: std::thread([&] { own.reset(); }).join(); break;
                 }
             const TracedMonster kept(std::move(monster));
             outcome.rows.emplace_back(kept.kind, kept.name);
@@ -734,6 +737,11 @@ TEST_F(ReadAheadTest, GivesWhatTheSingleLoopGivesWhateverGoesWrong)
          .status = DbStatus::FetchFailed,
          .rowsKept = 5000,
          .cameMeanwhile = "CODBCStatement::Clean"},
+        {.what = "a visit whose other thread destroys the statement",
+         .visit = Visit::DestroysItFromAnotherThread,
+         .status = DbStatus::FetchFailed,
+         .rowsKept = 5000,
+         .cameMeanwhile = "CODBCStatement::~CODBCStatement"},
     };
     for (const Case& test : cases)
     {
