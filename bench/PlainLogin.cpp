@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 
 #include <algorithm>
@@ -52,9 +53,29 @@ protected:
     }
 };
 
+/// With the room that the client's buttons leave around their texts.
+class RoomyButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+    QSize sizeHint() const override
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QSize text = fontMetrics().size(Qt::TextShowMnemonic, option.text);
+        const int padding =
+            style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(1000, text.height()), this).width() - 1000;
+        const int room = 2 * fontMetrics().horizontalAdvance(QLatin1Char('0'));
+        return QPushButton::sizeHint().expandedTo(QSize(text.width() + padding + room, 0));
+    }
+
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
 QPushButton* Button(const char* text)
 {
-    auto* button = new QPushButton(text);
+    auto* button = new RoomyButton(text);
     button->setAutoDefault(false);
     return button;
 }

@@ -16,12 +16,17 @@ struct Fault
         FailAfterRows,
         DropConnection,
         NoResult, ///< The call ends without an error, and without a result or a count of rows.
+        /// The call succeeds, but its first result holds `text` in `column` of row `rows`, as a database would whose
+        /// column is wider than the procedure declares.
+        WiderText,
     };
 
     std::string procedure; ///< Empty: whichever is called.
     Kind kind = Fail;
-    int skipCalls = 0; ///< So many calls that match go through first.
-    int rows = 1;      ///< For FailAfterRows.
+    int skipCalls = 0;  ///< So many calls that match go through first.
+    int rows = 1;       ///< For FailAfterRows, and the row of WiderText, from 1.
+    std::string column; ///< For WiderText.
+    std::string text;   ///< For WiderText.
 };
 
 /// What has reached the sandbox, and the faults that wait for a call. Any thread may use it.

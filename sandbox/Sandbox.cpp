@@ -132,6 +132,13 @@ void Sandbox::CloseConnections(const std::string& server, int connection)
     ForSessions(server, connection, [](GameSession& session) { session.Close(); });
 }
 
+std::uint16_t Sandbox::ClientPort(const std::string& server, int connection)
+{
+    std::uint16_t port = 0;
+    ForSessions(server, connection, [&](GameSession& session) { port = session.PeerPort(); });
+    return port;
+}
+
 void Sandbox::ReportStateChange(const std::string& server, std::uint8_t state)
 {
     const std::uint16_t port = m_listeners.at(server).Port();

@@ -37,6 +37,8 @@ public:
     /// As they are, in no packet.
     void SendBytes(const std::string& server, const Bytes& bytes, int connection = EVERY_CONNECTION);
     void CloseConnections(const std::string& server, int connection = EVERY_CONNECTION);
+    /// The port of the client's end of the connection, 0 if there is none.
+    std::uint16_t ClientPort(const std::string& server, int connection);
 
     /// Sets the state of an IM or field server, and has the PreServer report it.
     void ReportStateChange(const std::string& server, std::uint8_t state);

@@ -80,6 +80,14 @@ public:
         return Append(ToWire(text).substr(0, size - 1)).At(end);
     }
 
+    /// The same, but as a server that copies its column into the field: a text of all `size` bytes fills it, with no
+    /// zero after it.
+    Writer& WholeText(const std::string& text, std::size_t size)
+    {
+        const std::size_t end = bytes.size() + size;
+        return Append(ToWire(text).substr(0, size)).At(end);
+    }
+
     Bytes bytes;
 };
 

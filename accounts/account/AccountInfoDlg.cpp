@@ -69,7 +69,7 @@ bool CAccountInfoDlg::OnInitDialog()
     const auto loaded = LoadAccount(m_context.db, m_accountName);
     if (!loaded || !loaded.row)
     {
-        Tell(this, "Cannot load corresponding account information.");
+        Tell(this, WithMisfit("Cannot load corresponding account information.", loaded));
         return false;
     }
     const AccountRow& row = *loaded.row;

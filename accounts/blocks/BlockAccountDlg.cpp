@@ -3,18 +3,24 @@
 namespace
 {
 
-bool ReadReason(CMultiLineField* field, FixedText<200>& reason, const char* whenEmpty)
+constexpr const char* USER_REASON = "Block Reason for User";
+constexpr const char* ADMIN_REASON = "Block Reason for only Admin";
+
+bool ReadReason(CMultiLineField* field, const char* what, BlockReasonText& reason, const char* whenEmpty)
 {
-    std::string text;
-    if (!field->Read(text))
+    const auto edited = field->ReadEdited<sizeof(BlockReasonText)>();
+    if (!edited)
         return false;
-    reason = TrimRight(text);
+    // The message carries the reason with its zero, so a stored one that fills the field cannot go back whole.
+    if (edited->FillsField())
+        return Refuse(field, ReasonTooLongToSend(what, edited->text));
+    reason = edited->kept ? edited->Field() : BlockReasonText(TrimRight(edited->text));
     return !reason.IsEmpty() || Refuse(field, whenEmpty);
 }
 
 } // namespace
 
-CBlockAccountDlg::CBlockAccountDlg(const NameText& accountName, const EditContext& context, QWidget* owner)
+CBlockAccountDlg::CBlockAccountDlg(const MessageName& accountName, const EditContext& context, QWidget* owner)
     : CEditorDialog("Account Block", context, owner), m_block{.AccountName = accountName}
 {
     Column{
@@ -63,7 +69,21 @@ void CBlockAccountDlg::OnOK()
     if (m_block.EndDate <= m_context.tool.Now())
         return Tell(this, "Is time that end time is not valid !!");
 
-    if (ReadReason(m_userReason, m_block.BlockedReason, "Input reason for user !!") &&
-        ReadReason(m_adminReason, m_block.BlockedReasonForOnlyAdmin, "Input reason for only Admin !!"))
+    if (ReadReason(m_userReason, USER_REASON, m_block.BlockedReason, "Input reason for user !!") &&
+        ReadReason(m_adminReason, ADMIN_REASON, m_block.BlockedReasonForOnlyAdmin, "Input reason for only Admin !!"))
         EndDialog(true);
+}
+
+std::string ReasonTooLongToSend(const char* what, std::string_view reason)
+{
+    return Format("%s is too long to send !!(%dBytes, Max: %dBytes)", what, reason.size(), BlockReasonText::MAX_LENGTH);
+}
+
+std::optional<std::string> FindReasonTooLongToSend(const SBLOCKED_ACCOUNT_INFO& block)
+{
+    for (const auto& [what, reason] :
+         {std::pair{USER_REASON, &block.BlockedReason}, std::pair{ADMIN_REASON, &block.BlockedReasonForOnlyAdmin}})
+        if (reason->View().size() > BlockReasonText::MAX_LENGTH)
+            return ReasonTooLongToSend(what, *reason);
+    return std::nullopt;
 }

@@ -27,13 +27,14 @@ void CBlockAccountListDlg::OnBtnReloadAccountBlockedList()
                       "Reason for user", "Reason for only Admin"});
     m_grid->SetEditable(false);
 
-    using Block = SBLOCKED_ACCOUNT_INFO;
+    using Block = BlockRow;
     const DbResult result =
         m_db.Call("{call dbo.vorn_PROCEDURE_080827_0003}")
             .ForEach<Block>(
                 [](CDbColumns& bind, Block& row) {
-                    bind(row.AccountName, row.BlockedType, row.StartDate, row.EndDate, row.AdminAccountName,
-                         row.BlockedReason, row.BlockedReasonForOnlyAdmin);
+                    // A name that fills its column is shown whole: cut, it would read as another account's.
+                    bind(Whole(row.AccountName), row.BlockedType, row.StartDate, row.EndDate,
+                         Whole(row.AdminAccountName), row.BlockedReason, row.BlockedReasonForOnlyAdmin);
                 },
                 [this](const Block& row) {
                     m_grid->AppendRow({row.AccountName, GetBlockReasonString(row.BlockedType),

@@ -187,19 +187,15 @@ bool CCharacterInfoDlg::GetCharacterFromControls(SCHARACTER& character)
     if (character.InfluenceType == INFLUENCE_MERETH)
         return Refuse(m_influence, "Invalid Influence !!");
 
-    std::string name;
-    if (!CheckExperience(character) || !m_name->Read(name))
+    if (!CheckExperience(character))
         return false;
-    // The stored name may fill all 20 bytes. Left alone, it stays as it is; a typed one must leave room for the zero.
-    if (name == m_stored.CharacterName.View())
-    {
-        character.CharacterName = m_stored.CharacterName;
-        return true;
-    }
+    const auto name = m_name->ReadEdited<sizeof(NameText)>();
+    if (!name)
+        return false;
     // No search would find a character without a name.
-    if (name.empty() || name.size() > NameText::MAX_LENGTH)
+    if (!name->kept && (name->text.empty() || name->IsTooLong()))
         return Refuse(m_name, Format("Invalid CharacterName length !!(Max Length: %dBytes)", sizeof(NameText)));
-    character.CharacterName = name;
+    character.CharacterName = name->Field();
     return true;
 }
 

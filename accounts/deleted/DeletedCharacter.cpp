@@ -10,7 +10,8 @@ DbRows<SDELETED_CHARACTER> LoadDeletedCharacters(CODBCStatement& db, const NameT
 {
     return db.Call("{call dbo.vorn_admin_GetAllDeletedCharacter(?)}", VarChar<20>(accountName))
         .Rows<SDELETED_CHARACTER>([](CDbColumns& bind, SDELETED_CHARACTER& row) {
-            bind(row.AccountUniqueNumber, row.AccountName, row.CharacterUniqueNumber, row.CharacterName,
+            // The names go on to the delete and to the game log; cut, they would name another.
+            bind(row.AccountUniqueNumber, Whole(row.AccountName), row.CharacterUniqueNumber, Whole(row.CharacterName),
                  row.InfluenceType, row.SelectableInfluence, row.DeletedTime);
         });
 }

@@ -6,10 +6,9 @@ CExpViewerDlg::CExpViewerDlg(IToolContext& context, QWidget* owner) : CToolWindo
 {
     Column{
         Row{Form{{"Exp :", m_experience}},
-            Column{WithRoomForText(Button("toLevelButton", "==> To Level and Percentage",
-                                          [this] { OnBnClickedToLevelAndPercentage(); })),
-                   WithRoomForText(Button("toExperienceButton", "<== To Total Experience",
-                                          [this] { OnBnClickedToTotalExperience(); }))},
+            Column{
+                Button("toLevelButton", "==> To Level and Percentage", [this] { OnBnClickedToLevelAndPercentage(); }),
+                Button("toExperienceButton", "<== To Total Experience", [this] { OnBnClickedToTotalExperience(); })},
             Form{{"Level :", m_level}, {"Percent :", m_percent}}},
         Stretch{},
         Buttons{OkButton("Exit")},

@@ -61,10 +61,10 @@ bool CPartnerDlg::OnInitDialog()
         Tell(this, "Cannot connect to the database.");
         return false;
     }
-    if (const char* failure = LoadPartnerInfo())
+    if (const std::optional<std::string> failure = LoadPartnerInfo())
     {
         EnableAll({m_values, m_optionSet, m_save}, false);
-        Tell(this, failure);
+        Tell(this, *failure);
         return true;
     }
 
@@ -76,24 +76,24 @@ bool CPartnerDlg::OnInitDialog()
     return true;
 }
 
-const char* CPartnerDlg::LoadPartnerInfo()
+std::optional<std::string> CPartnerDlg::LoadPartnerInfo()
 {
     const auto partner = LoadPartner(m_db, m_uniqueNumber);
     if (partner.status == DbStatus::CallFailed)
         return "The loading for partner information is failed.";
     if (!partner || !partner.row)
-        return "ERROR : SQLFetch";
+        return WithMisfit("ERROR : SQLFetch", partner);
 
     PartnerLevelTable table;
     const DbResult levels = LoadPartnerLevels(m_db, partner.row->Type, table);
     if (levels.status == DbStatus::CallFailed)
         return "The information loading for partner lever is failed.";
     if (!levels)
-        return "ERROR : SQLFetch";
+        return WithMisfit("ERROR : SQLFetch", levels);
 
     m_loaded = m_stored = *partner.row;
     m_loadedProgress = m_progress = CPartnerProgress(table, m_loaded.Level, m_loaded.Experience);
-    return nullptr;
+    return std::nullopt;
 }
 
 void CPartnerDlg::FillSocketCombo()

@@ -25,7 +25,7 @@ private:
     void OnBnClickedSave();
 
     /// Gives what went wrong, or null.
-    const char* LoadPartnerInfo();
+    std::optional<std::string> LoadPartnerInfo();
     void FillSocketCombo();
     void ResetSocketCombo() { m_socket->setCurrentIndex(0); }
     /// Leaves alone the field that is being typed in.

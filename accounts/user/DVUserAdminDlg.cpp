@@ -1,5 +1,6 @@
 #include "accounts/user/DVUserAdminDlg.h"
 
+#include "accounts/blocks/BlockAccountDlg.h"
 #include "accounts/user/CharacterTable.h"
 
 #include <QGroupBox>
@@ -63,9 +64,6 @@ CDVUserAdminDlg::CDVUserAdminDlg(IToolContext& context, QWidget* owner)
             Stretch{}, m_refresh, Button("resetButton", "Reset", [this] { OnBnClickedReset(); }), CancelButton("End")},
     }
         .ApplyTo(this);
-    // At the window's least width the account's commands get no more than their own size.
-    for (const char* name : {"blockButton", "editBlockButton", "unblockButton", "deletedCharacterButton"})
-        WithRoomForText(findChild<QPushButton*>(name));
     resize(1260, 820);
 
     m_userInfoGrid->setWordWrap(true);
@@ -91,6 +89,8 @@ bool CDVUserAdminDlg::OnInitDialog()
                                    [this](const Message& message) { OnPreServerMessage(message); });
     if (!m_preServer)
         return false;
+    // The window stays open without its link, but what the link said last is no longer news.
+    connect(m_preServer.get(), &CWinSocket::Ended, this, [this] { ShowStateUnknown(); });
     if (!ConnectGameDatabase(m_db))
         return TellDatabaseNotConnected();
 
@@ -138,6 +138,10 @@ void CDVUserAdminDlg::Search()
     const auto kind = static_cast<SearchKind>(m_searchKind->Value());
     if (text.empty())
         return void(Refuse(m_searchText, "Enter the account"));
+    // Cut, the name would find another account or character, whose name is the shorter.
+    if ((kind == ByAccountName || kind == ByCharacterName) && text.size() > NAME_COLUMN_WIDTH)
+        return void(Refuse(m_searchText, NameTooLongText(kind == ByAccountName ? "account name" : "character name",
+                                                         text, NAME_COLUMN_WIDTH)));
     if (kind == ByAccountNumber || kind == ByCharacterNumber)
     {
         if (text.find_first_not_of("0123456789") != std::string::npos)
@@ -160,7 +164,7 @@ void CDVUserAdminDlg::SearchAccountAndCharacters(const std::string& text, Search
                                              .characterName = kind == ByCharacterName ? text : "",
                                              .characterNumber = kind == ByCharacterNumber ? number : 0});
     if (!found)
-        return Tell(this, "Error");
+        return Tell(this, WithMisfit("Error", found));
 
     for (std::size_t row = 0; row < std::min(found.rows.size(), m_slots.size()); ++row)
     {
@@ -170,7 +174,7 @@ void CDVUserAdminDlg::SearchAccountAndCharacters(const std::string& text, Search
         EnableAll({slot.label, slot.field, slot.load}, true);
     }
 
-    FoundCharacter account{.accountName = text};
+    FoundCharacter account{.accountName = NameText::Whole(text)};
     if (!found.rows.empty())
         account = found.rows.back();
     else if (kind == ByAccountName)
@@ -186,6 +190,8 @@ void CDVUserAdminDlg::SearchAccountAndCharacters(const std::string& text, Search
 
     m_accountName = account.accountName;
     m_account->SetText(m_accountName);
+    if (!MessageName::Fit(m_accountName))
+        Tell(this, NameTooLongText<20>("account name", m_accountName));
     RequestAccountInfo();
 }
 
@@ -227,7 +233,7 @@ void CDVUserAdminDlg::LoadCharacterInfo(const NameText& characterName)
 
         const auto loaded = LoadCharacter(m_db, characterName);
         if (!loaded)
-            return Tell(this, "Error in character information search.");
+            return Tell(this, WithMisfit("Error in character information search.", loaded));
         if (!loaded.row || loaded.row->UniqueNumber == 0 || loaded.row->UniqueNumber == UINT32_MAX)
             return Tell(this, "Corresponding character does not exist");
 
@@ -304,19 +310,42 @@ void CDVUserAdminDlg::OnAccountInfo(const MSG_PA_ADMIN_GET_ACCOUNT_INFO_OK& repl
 
 void CDVUserAdminDlg::RequestAccountInfo(const NameText& characterName)
 {
-    // Without the connection the database can still be read; the state box then stays empty. A stored name may fill
-    // all 20 bytes; the PreServer takes 19 and their zero.
-    if (!m_preServer->Send(MSG_PA_ADMIN_GET_ACCOUNT_INFO{m_accountName, NameText(characterName.View())}))
+    // A stored name may fill all 20 bytes; the PreServer takes 19 and their zero. An account whose name does not fit
+    // is never asked for, so that its state stays unknown and no command acts on it. A character whose name does not
+    // fit is left out, and the account alone is asked for.
+    const std::optional<MessageName> account = MessageName::Fit(m_accountName);
+    const MessageName character = MessageName::Fit(characterName).value_or(MessageName{});
+    // Without the connection the database can still be read; the state box then stays empty.
+    if (!account || !m_preServer->Send(MSG_PA_ADMIN_GET_ACCOUNT_INFO{*account, character}))
     {
         m_state = {};
-        m_stateText->clear();
+        if (account)
+            ShowStateUnknown();
+        else
+            m_stateText->SetText(Format("Not handled: the account name has %d bytes", m_accountName.View().size()));
         UpdateButtonStates();
     }
 }
 
+std::optional<MessageName> CDVUserAdminDlg::SendableName(std::string_view what, std::string_view name)
+{
+    std::optional<MessageName> fitted = MessageName::Fit(name);
+    if (!fitted)
+        Tell(this, NameTooLongText<20>(what, name));
+    return fitted;
+}
+
+void CDVUserAdminDlg::ShowStateUnknown()
+{
+    if (m_preServer && m_preServer->HasEnded())
+        m_stateText->SetText(PRESERVER_DISCONNECTED);
+    else
+        m_stateText->clear();
+}
+
 void CDVUserAdminDlg::OfferUnblock()
 {
-    if (m_state.blocked && AskYesNo(this, "Do you want to unblock this account?"))
+    if (m_state.blocked && m_edit.RequireCurrentState(this) && AskYesNo(this, "Do you want to unblock this account?"))
         SendUnblockAccount(m_accountName, Context().GetLoginID());
 }
 
@@ -326,18 +355,24 @@ void CDVUserAdminDlg::SendUnblockAccount(const NameText& accountName, const Name
         return;
     if (!Context().IsAdministrator())
         return Tell(this, "Permission denied !!");
+    const auto account = SendableName("account name", accountName);
+    const auto admin = account ? SendableName("operator name", adminName) : std::nullopt;
+    if (!admin)
+        return;
 
     const SBLOCKED_ACCOUNT_INFO& kept = m_state.block;
-    SendOrTell(MSG_PA_ADMIN_UNBLOCK_ACCOUNT{{.AccountName = accountName,
+    if (const std::optional<std::string> tooLong = FindReasonTooLongToSend(kept))
+        return Tell(this, *tooLong);
+    SendOrTell(MSG_PA_ADMIN_UNBLOCK_ACCOUNT{{.AccountName = *account,
                                              .BlockedType = kept.BlockedType,
                                              .StartDate = kept.StartDate,
                                              .EndDate = kept.EndDate,
-                                             .AdminAccountName = adminName,
+                                             .AdminAccountName = *admin,
                                              .BlockedReason = kept.BlockedReason,
                                              .BlockedReasonForOnlyAdmin = kept.BlockedReasonForOnlyAdmin}});
 }
 
-bool CDVUserAdminDlg::IsShownAccount(const NameText& accountName) const
+bool CDVUserAdminDlg::IsShownAccount(std::string_view accountName) const
 {
     return !m_accountName.IsEmpty() && EqualsIgnoringCase(accountName, m_accountName);
 }
@@ -387,6 +422,7 @@ void CDVUserAdminDlg::ResetSearchResult(bool keepSearchText)
     m_accountName = {};
     m_accountNumber = 0;
     m_state = {};
+    ShowStateUnknown();
     m_character = {};
 
     m_refresh->setEnabled(false);

@@ -88,8 +88,12 @@ private:
     void OnPreServerMessage(const Message& message);
     void OnAccountInfo(const MSG_PA_ADMIN_GET_ACCOUNT_INFO_OK& reply);
     void RequestAccountInfo(const NameText& characterName = {});
+    /// What the state box shows without an answer: nothing, or that the link has ended.
+    void ShowStateUnknown();
     void OfferUnblock();
     void SendUnblockAccount(const NameText& accountName, const NameText& adminName);
+    /// The name as a message carries it; nothing, and the operator is told, when it has more bytes than that.
+    std::optional<MessageName> SendableName(std::string_view what, std::string_view name);
 
     void Search();
     void SearchAccountAndCharacters(const std::string& text, SearchKind kind);
@@ -105,7 +109,7 @@ private:
     void ResetCharacterControls();
     void ResetSearchResult(bool keepSearchText);
     void UpdateButtonStates();
-    bool IsShownAccount(const NameText& accountName) const;
+    bool IsShownAccount(std::string_view accountName) const;
     bool IsCharacterLoaded() const { return m_character.UniqueNumber != 0; }
     /// An editor that does not know all items and options would drop those that it does not know.
     bool CheckTablesComplete();
@@ -121,7 +125,7 @@ private:
     SCHARACTER m_character;
     InfluenceLeaders m_leaders;
     CharacterItems m_items; ///< A row's data word is its index here.
-    const EditContext m_edit{Context(), m_db, m_tables, m_state};
+    const EditContext m_edit{Context(), m_db, m_tables, m_state, m_preServer};
 
     CTextField* m_searchText = new CTextField("searchEdit");
     CRadioGroup* m_searchKind =

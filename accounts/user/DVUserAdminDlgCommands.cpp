@@ -21,7 +21,10 @@ constexpr int MIN_BLOCK_SECONDS_FOR_PREMIUM = 12 * 3600;
 
 void CDVUserAdminDlg::OnBnClickedBlockAccount()
 {
-    CBlockAccountDlg editor(m_accountName, m_edit, this);
+    const auto account = SendableName("account name", m_accountName);
+    if (!account || !m_edit.RequireCurrentState(this))
+        return;
+    CBlockAccountDlg editor(*account, m_edit, this);
     if (editor.DoModal())
         SendBlockAccount(editor.GetBlock(), Context().GetLoginID());
 }
@@ -30,7 +33,10 @@ void CDVUserAdminDlg::SendBlockAccount(SBLOCKED_ACCOUNT_INFO block, const NameTe
 {
     if (!Context().IsAdministrator())
         return Tell(this, "Permission denied !!");
-    block.AdminAccountName = adminName;
+    const auto admin = SendableName("operator name", adminName);
+    if (!admin)
+        return;
+    block.AdminAccountName = *admin;
     SendOrTell(MSG_PA_ADMIN_BLOCK_ACCOUNT{block});
 }
 
@@ -41,21 +47,27 @@ void CDVUserAdminDlg::OnBnClickedBlockedList()
 
 void CDVUserAdminDlg::OnBnClickedEditAccount()
 {
+    if (m_accountName.IsEmpty())
+        return;
+    // A change of authority is told to the PreServer by the account's name, so an account that it cannot be told of
+    // is not changed either.
+    const auto account = SendableName("account name", m_accountName);
+    if (!account || !m_edit.RequireCurrentState(this))
+        return;
     CAccountInfoDlg editor(m_accountName, m_edit, this);
-    if (m_accountName.IsEmpty() || !editor.DoModal())
+    if (!editor.DoModal())
         return;
     m_accountType->SetText(GetRaceString(editor.GetStoredType()));
 
     const std::uint16_t oldAuthority = editor.GetLoadedType() & ACCOUNT_TYPE_MASK;
     const std::uint16_t newAuthority = editor.GetStoredType() & ACCOUNT_TYPE_MASK;
     if (newAuthority != oldAuthority)
-        SendOrTell(
-            MSG_PA_ADMIN_LOG_ACCOUNT_ACCOUNTTYPE_CHANGE{m_accountName, m_accountNumber, oldAuthority, newAuthority});
+        SendOrTell(MSG_PA_ADMIN_LOG_ACCOUNT_ACCOUNTTYPE_CHANGE{*account, m_accountNumber, oldAuthority, newAuthority});
 }
 
 void CDVUserAdminDlg::OnBnClickedEditPremium()
 {
-    if (m_accountName.IsEmpty() || m_accountNumber == 0)
+    if (m_accountName.IsEmpty() || m_accountNumber == 0 || !m_edit.RequireCurrentState(this))
         return;
     if (m_edit.MayEdit() && m_state.block.EndDate.GetTimeDiffInSeconds(Context().Now()) < MIN_BLOCK_SECONDS_FOR_PREMIUM)
         return Tell(this, "More than 12hour must remain to account block cancellation.");
@@ -64,13 +76,13 @@ void CDVUserAdminDlg::OnBnClickedEditPremium()
 
 void CDVUserAdminDlg::OnBnClickedEditArmorCollection()
 {
-    if (!m_accountName.IsEmpty() && CheckTablesComplete())
+    if (!m_accountName.IsEmpty() && m_edit.RequireCurrentState(this) && CheckTablesComplete())
         CArmorCollectionEditDlg(m_accountNumber, m_edit, this).DoModal();
 }
 
 void CDVUserAdminDlg::OnBnClickedEditCharacter()
 {
-    if (!IsCharacterLoaded() || !ReloadCharacter())
+    if (!IsCharacterLoaded() || !m_edit.RequireCurrentState(this) || !ReloadCharacter())
         return;
     CCharacterInfoDlg editor(m_character, m_leaders, m_edit, this);
     const bool saved = editor.DoModal() && m_edit.RequireEditRight(this, "Now, you can't update Character !! Retry") &&
@@ -85,6 +97,18 @@ bool CDVUserAdminDlg::SaveCharacter(const SCHARACTER& edited)
 {
     constexpr const char* NOT_UPDATED = "Error in character update.";
     const bool renamed = !EqualsIgnoringCase(edited.CharacterName, m_character.CharacterName);
+    const std::uint16_t oldAuthority = m_character.Race & ACCOUNT_TYPE_MASK;
+    const std::uint16_t newAuthority = edited.Race & ACCOUNT_TYPE_MASK;
+    // A change of authority is told to the PreServer by both names; one that cannot go whole changes nothing.
+    std::optional<MessageName> accountName;
+    std::optional<MessageName> characterName;
+    if (newAuthority != oldAuthority)
+    {
+        accountName = SendableName("account name", edited.AccountName);
+        characterName = accountName ? SendableName("character name", edited.CharacterName) : std::nullopt;
+        if (!characterName)
+            return false;
+    }
     Failures failures;
     if (renamed)
     {
@@ -102,13 +126,10 @@ bool CDVUserAdminDlg::SaveCharacter(const SCHARACTER& edited)
     if (renamed)
         failures.Check(LogRename(m_db, edited.UniqueNumber, m_character.CharacterName, edited.CharacterName),
                        LOG_NOT_WRITTEN);
-    const std::uint16_t oldAuthority = m_character.Race & ACCOUNT_TYPE_MASK;
-    const std::uint16_t newAuthority = edited.Race & ACCOUNT_TYPE_MASK;
-    // A stored name may fill all 20 bytes; the PreServer takes 19 and their zero.
     if (newAuthority != oldAuthority)
         failures.Check(m_preServer->Send(MSG_PA_ADMIN_LOG_CHARACTER_RACEACCOUNTTYPE_CHANGE{
-                           edited.AccountName, NameText(edited.CharacterName.View()), edited.AccountUniqueNumber,
-                           edited.UniqueNumber, oldAuthority, newAuthority}),
+                           *accountName, *characterName, edited.AccountUniqueNumber, edited.UniqueNumber, oldAuthority,
+                           newAuthority}),
                        PRESERVER_DISCONNECTED);
     if (failures.Any())
         TellFailures(this, failures);
@@ -131,7 +152,7 @@ void CDVUserAdminDlg::OnBnClickedDeletedCharacter()
 {
     if (!m_edit.RequireEditRight(this, "Permission denied !!"))
         return;
-    CDeletedCharacter(m_state.block.AccountName, m_edit, this).DoModal();
+    CDeletedCharacter(NameText::Whole(m_state.block.AccountName), m_edit, this).DoModal();
     OnBnClickedSearch();
 }
 
@@ -161,6 +182,8 @@ void CDVUserAdminDlg::OnBnClickedInitializeInfluence()
 void CDVUserAdminDlg::OnBnClickedInfinityInit()
 {
     constexpr const char* NOT_BLOCKED = "If you want to update, you must User Block !!";
+    if (!m_edit.RequireCurrentState(this))
+        return;
     if (!m_state.blocked)
         return Tell(this, NOT_BLOCKED);
     if (!IsCharacterLoaded())
@@ -169,6 +192,8 @@ void CDVUserAdminDlg::OnBnClickedInfinityInit()
         return;
     if (!Context().IsMoreThanMonitor())
         return Tell(this, "Permission denied !!");
+    if (!m_edit.RequireCurrentState(this))
+        return;
     if (!m_state.blocked)
         return Tell(this, NOT_BLOCKED);
     Tell(this, ResetInfinity(m_db, m_character.UniqueNumber)

@@ -31,7 +31,7 @@ void CDVUserAdminDlg::LoadCharacterItems(const NameText& characterName)
     const CWaitCursor wait;
     auto loaded = LoadItems(m_db, characterName, m_tables.items);
     if (!loaded)
-        return Tell(this, "Error");
+        return Tell(this, WithMisfit("Error", loaded));
 
     // Choosing a character has emptied the grid already, and put it at its top left. What comes here else is the
     // same character's list after a change or a refresh, and the operator stays where he was in it.
@@ -107,18 +107,25 @@ void CDVUserAdminDlg::OnNMDblclkGridItemList(int row)
 
 bool CDVUserAdminDlg::CheckItemCommandAllowed()
 {
-    const char* refusal = !Context().IsAdministrator()         ? "Permission denied !!"
-                          : m_state.online && !m_state.blocked ? BLOCK_FIRST
-                                                               : nullptr;
-    if (refusal)
-        Tell(this, refusal);
-    return !refusal;
+    if (!Context().IsAdministrator())
+    {
+        Tell(this, "Permission denied !!");
+        return false;
+    }
+    if (!m_edit.RequireCurrentState(this))
+        return false;
+    if (m_state.online && !m_state.blocked)
+    {
+        Tell(this, BLOCK_FIRST);
+        return false;
+    }
+    return true;
 }
 
 std::optional<CharacterItems> CDVUserAdminDlg::ReloadChosenItems(std::span<CharacterItemRecord> chosen)
 {
     const CWaitCursor wait;
-    const auto refuse = [this](const char* reason) {
+    const auto refuse = [this](const std::string& reason) {
         Tell(this, reason);
         return std::nullopt;
     };
@@ -126,7 +133,7 @@ std::optional<CharacterItems> CDVUserAdminDlg::ReloadChosenItems(std::span<Chara
         return std::nullopt;
     auto held = LoadItems(m_db, m_characterName, m_tables.items);
     if (!held)
-        return refuse("Error");
+        return refuse(WithMisfit("Error", held));
 
     for (CharacterItemRecord& item : chosen)
     {

@@ -1,7 +1,17 @@
 #include "accounts/user/EditorDialog.h"
 
+bool EditContext::RequireCurrentState(QWidget* owner) const
+{
+    if (!preServer || !preServer->HasEnded())
+        return true;
+    Tell(owner, PRESERVER_DISCONNECTED);
+    return false;
+}
+
 bool EditContext::RequireEditRight(QWidget* owner, const char* refusal) const
 {
+    if (!RequireCurrentState(owner))
+        return false;
     if (MayEdit())
         return true;
     Tell(owner, refusal);

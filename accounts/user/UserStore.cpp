@@ -23,8 +23,9 @@ DbRows<FoundCharacter> FindCharacters(CODBCStatement& db, const AccountQuery& qu
         .Call("{call dbo.vorn_PROCEDURE_080827_0037(?,?,?,?)}", VarChar<20>(query.accountName), query.accountNumber,
               VarChar<20>(query.characterName), query.characterNumber)
         .Rows<FoundCharacter>([](CDbColumns& bind, FoundCharacter& row) {
-            // The name finds the character again; cut, it would find none, or another whose name is the shorter.
-            bind(row.accountName, row.accountNumber, Whole(row.characterName));
+            // The names find the account and the character again; cut, they would find none, or another whose name
+            // is the shorter.
+            bind(Whole(row.accountName), row.accountNumber, Whole(row.characterName));
         });
 }
 
@@ -41,7 +42,7 @@ DbRow<SCHARACTER> LoadCharacter(CODBCStatement& db, const NameText& characterNam
             .Row<SCHARACTER>(CVornDBHelper::BindCharacterColumns);
     if (result.row)
     {
-        result.row->AccountName = ToLowerCase(result.row->AccountName);
+        result.row->AccountName = NameText::Whole(ToLowerCase(result.row->AccountName));
         result.row->Column62 &= COLUMN62_MASK;
     }
     return result;

@@ -5,12 +5,15 @@
 
 #include <optional>
 
-/// What to look for: one of the four, with the others empty or 0.
+/// The most bytes that a name may have in a call: the width of its column.
+inline constexpr std::size_t NAME_COLUMN_WIDTH = 20;
+
+/// What to look for: one of the four, with the others empty or 0. A name goes to the call whole, as typed.
 struct AccountQuery
 {
-    NameText accountName;
+    std::string accountName;
     std::uint32_t accountNumber = 0;
-    NameText characterName;
+    std::string characterName;
     std::uint32_t characterNumber = 0;
 };
 

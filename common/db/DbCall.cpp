@@ -143,6 +143,11 @@ std::optional<ReadAheadEnd> CReadAhead::ReadOn(CODBCHandles& owner, CDbColumns& 
     return end;
 }
 
+std::string WithMisfit(std::string_view text, const DbResult& result)
+{
+    return result.misfit.empty() ? std::string(text) : Format("%s\n%s", text, result.misfit);
+}
+
 CDbCall::CDbCall(std::shared_ptr<CODBCHandles> db, const char* text, CDbParameters parameters, bool releaseOnError)
     : m_db(std::move(db)), m_text(text), m_parameters(std::move(parameters)), m_releaseOnError(releaseOnError)
 {
@@ -193,7 +198,8 @@ DbResult CDbCall::Run(CDbColumns& columns, const std::function<bool()>& onRow, C
 
     int rowCount = 0;
     short returnCode = SQL_SUCCESS;
-    std::string fault = ReadResults(columns, onRow, ahead, rowCount, returnCode);
+    std::string misfit;
+    std::string fault = ReadResults(columns, onRow, ahead, rowCount, returnCode, misfit);
     if (fault.empty())
     {
         // The cursor is closed while the call still has the statement, and the statement is given back only if no
@@ -208,12 +214,32 @@ DbResult CDbCall::Run(CDbColumns& columns, const std::function<bool()>& onRow, C
         }
         fault = RefusedCallFault();
     }
-    m_db->ReportFailure(Format("Query Fetch FAILED: %s (%s)\r\n", m_text, fault), m_releaseOnError);
-    return {DbStatus::FetchFailed, rowCount, returnCode};
+    m_db->ReportFailure(
+        Format("Query Fetch FAILED: %s (%s)\r\n%s", m_text, fault, misfit.empty() ? "" : misfit + "\r\n"),
+        m_releaseOnError);
+    return {DbStatus::FetchFailed, rowCount, returnCode, std::move(misfit)};
+}
+
+std::string CDbCall::Misfit(const CDbColumns& columns, int column, int row) const
+{
+    // The procedure's name, out of "{call dbo.name(?)}" or "{? = call dbo.name}"; a query text is only "the query".
+    const std::string_view text(m_text);
+    const std::size_t call = text.find("call ");
+    const std::string_view procedure =
+        call == std::string_view::npos ? "the query" : text.substr(call + 5, text.find_first_of("(}", call) - call - 5);
+
+    std::array<char, 129> name{};
+    SQLSMALLINT nameLength = 0;
+    if (!SQL_SUCCEEDED(SQLColAttribute(m_db->m_statement, static_cast<SQLUSMALLINT>(column), SQL_DESC_NAME, name.data(),
+                                       static_cast<SQLSMALLINT>(name.size()), &nameLength, nullptr)))
+        name[0] = '\0';
+    // What the operator can act on first; where it was, for whoever looks into the database.
+    const std::string what = name[0] != '\0' ? std::string(name.data()) : Format("Column %d", column);
+    return Format("%s does not fit: %s (%s, row %d, column %d)", what, columns.Misfit(column), procedure, row, column);
 }
 
 std::string CDbCall::ReadResults(CDbColumns& columns, const std::function<bool()>& onRow, CReadAhead* ahead,
-                                 int& rowCount, short& returnCode) const
+                                 int& rowCount, short& returnCode, std::string& misfit) const
 {
     const SQLHSTMT statement = m_db->m_statement;
     const auto failed = [&](SQLRETURN result) {
@@ -251,7 +277,10 @@ std::string CDbCall::ReadResults(CDbColumns& columns, const std::function<bool()
                 // After a column that did not fit, the fetch of its row gave SQL_SUCCESS, which is what is reported.
                 const SQLRETURN result = returnCode = end ? end->fetchResult : SQLFetch(statement);
                 if (end && end->column)
+                {
+                    misfit = Misfit(columns, end->column, rowCount + 1);
                     return Format("column %d does not fit", end->column);
+                }
                 if (failed(result))
                     return Format("after %d rows", rowCount);
                 if (result == SQL_NO_DATA)
@@ -259,7 +288,10 @@ std::string CDbCall::ReadResults(CDbColumns& columns, const std::function<bool()
                 if (result == SQL_SUCCESS_WITH_INFO)
                     CODBCStatement::ProcessLogMessages(SQL_HANDLE_STMT, statement, m_text, true);
                 if (const int column = columns.Store())
+                {
+                    misfit = Misfit(columns, column, rowCount + 1);
                     return Format("column %d does not fit", column);
+                }
                 ++rowCount;
                 const bool goesOn = onRow();
                 if (CallWasRefused())

@@ -26,9 +26,15 @@ struct [[nodiscard]] DbResult
     int rowCount = 0;
     /// After a failed fetch, what the driver's call that ended the reading gave (an SQLRETURN).
     short returnCode = 0;
+    /// After a value that did not fit its field, a line that names it: the column, the value's length and the field's,
+    /// the call and the row. The debug output has it too.
+    std::string misfit;
 
     explicit operator bool() const { return status == DbStatus::Ok; }
 };
+
+/// A failure's text and, on a line of its own, the value that did not fit its field, if that is why the call failed.
+std::string WithMisfit(std::string_view text, const DbResult& result);
 
 template <class Record>
 struct [[nodiscard]] DbRows : DbResult
@@ -233,7 +239,8 @@ private:
     DbResult Run(CDbColumns& columns, const std::function<bool()>& onRow, CReadAhead* ahead = nullptr);
     /// Gives what went wrong, or nothing.
     std::string ReadResults(CDbColumns& columns, const std::function<bool()>& onRow, CReadAhead* ahead, int& rowCount,
-                            short& returnCode) const;
+                            short& returnCode, std::string& misfit) const;
+    std::string Misfit(const CDbColumns& columns, int column, int row) const;
 
     std::shared_ptr<CODBCHandles> m_db;
     const char* m_text;

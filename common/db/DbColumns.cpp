@@ -1,5 +1,7 @@
 #include "common/db/DbColumns.h"
 
+#include "common/text/Format.h"
+
 #include <sql.h>
 #include <sqlext.h>
 
@@ -55,11 +57,11 @@ bool CDbColumns::Convert(const Column& column, std::vector<std::uint8_t>& field)
     return true;
 }
 
-void CDbColumns::Add(Type type, void* field, Column::StoreFunction store)
+void CDbColumns::Add(Type type, void* field, Column::StoreFunction store, std::size_t fieldSize)
 {
     const std::size_t size =
         type == Type::Text || type == Type::Bytes ? MAX_VALUE_SIZE + 1 : sizeof(SQL_TIMESTAMP_STRUCT);
-    m_columns.push_back({++m_count, type, field, store, std::vector<char>(size)});
+    m_columns.push_back({++m_count, type, field, store, fieldSize, std::vector<char>(size)});
 }
 
 bool CDbColumns::Bind(void* statement)
@@ -73,6 +75,20 @@ bool CDbColumns::Bind(void* statement)
                                         C_TYPES[static_cast<std::size_t>(column.type)], column.buffer.data(),
                                         static_cast<SQLLEN>(column.buffer.size()), &column.length));
     });
+}
+
+std::string CDbColumns::Misfit(int number) const
+{
+    const auto column = std::ranges::find(m_columns, number, &Column::number);
+    if (column == m_columns.end())
+        return {};
+    if (column->type == Type::Integer)
+        return Format("%d, field %d bits", column->Integer(), column->fieldSize * 8);
+    // The driver gives no length for a value longer than the buffer, past which it is not read.
+    const std::string length = column->length == SQL_NO_TOTAL || column->length > static_cast<SQLLEN>(MAX_VALUE_SIZE)
+                                   ? Format("over %d", MAX_VALUE_SIZE)
+                                   : Format("%d", column->length);
+    return Format("%s bytes, field %d bytes", length, column->fieldSize);
 }
 
 int CDbColumns::Store()

@@ -52,6 +52,8 @@ public:
     int Count() const { return m_count; }
     /// Moves the row just fetched into the fields. Gives the number of a column that did not fit, or 0.
     int Store();
+    /// For a column that did not fit: the value's length and the field's, as "21 bytes, field 20 bytes".
+    std::string Misfit(int column) const;
 
 private:
     static constexpr std::size_t MAX_VALUE_SIZE = 8000; ///< SQL Server's, for varchar and varbinary.
@@ -73,6 +75,7 @@ private:
         Type type;
         void* field;
         StoreFunction store;
+        std::size_t fieldSize; ///< In bytes; 0 where every value fits.
         std::vector<char> buffer;
         std::int64_t length = 0;
 
@@ -122,17 +125,28 @@ private:
     }
 
     template <class T>
+    static constexpr std::size_t FieldSizeOf()
+    {
+        return std::is_integral_v<T> && !std::is_same_v<T, bool> ? sizeof(T) : 0;
+    }
+
+    template <class T>
     void Add(T& field)
     {
-        Add(TypeOf<T>(), &field, [](const Column& column, void* to) { return Convert(column, *static_cast<T*>(to)); });
+        Add(
+            TypeOf<T>(), &field, [](const Column& column, void* to) { return Convert(column, *static_cast<T*>(to)); },
+            FieldSizeOf<T>());
     }
 
     template <class T>
     void Add(std::optional<T>& field)
     {
-        Add(TypeOf<T>(), &field, [](const Column& column, void* to) {
-            return Convert(column, static_cast<std::optional<T>*>(to)->emplace());
-        });
+        Add(
+            TypeOf<T>(), &field,
+            [](const Column& column, void* to) {
+                return Convert(column, static_cast<std::optional<T>*>(to)->emplace());
+            },
+            FieldSizeOf<T>());
     }
 
     template <class T, std::size_t N>
@@ -145,15 +159,18 @@ private:
     template <std::size_t N>
     void Add(WholeText<N>& whole)
     {
-        Add(Type::Text, &whole.field, [](const Column& column, void* to) {
-            const std::string_view bytes = column.Bytes();
-            *static_cast<FixedText<N>*>(to) = FixedText<N>::Whole(bytes);
-            return bytes.size() <= N;
-        });
+        Add(
+            Type::Text, &whole.field,
+            [](const Column& column, void* to) {
+                const std::string_view bytes = column.Bytes();
+                *static_cast<FixedText<N>*>(to) = FixedText<N>::Whole(bytes);
+                return bytes.size() <= N;
+            },
+            N);
     }
 
     void Add(SkipColumns skip) { m_count += skip.count; }
-    void Add(Type type, void* field, Column::StoreFunction store);
+    void Add(Type type, void* field, Column::StoreFunction store, std::size_t fieldSize);
 
     std::vector<Column> m_columns;
     int m_count = 0;

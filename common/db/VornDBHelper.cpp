@@ -153,8 +153,8 @@ DbResult CVornDBHelper::GetChannelingServerInfo(CODBCStatement& db, std::vector<
 
 void CVornDBHelper::BindCharacterColumns(CDbColumns& bind, SCHARACTER& c)
 {
-    bind(c.UniqueNumber, Whole(c.CharacterName), c.AccountName, c.AccountUniqueNumber, c.Gender, c.Race, c.UnitKind,
-         c.InfluenceType, c.SelectableInfluence, c.Column10);
+    bind(c.UniqueNumber, Whole(c.CharacterName), Whole(c.AccountName), c.AccountUniqueNumber, c.Gender, c.Race,
+         c.UnitKind, c.InfluenceType, c.SelectableInfluence, c.Column10);
     bind(c.Column11, c.AutoStatType, c.AttackPart, c.DefensePart, c.FuelPart, c.SoulPart, c.ShieldPart, c.DodgePart,
          c.GuildName, c.GuildUniqueNumber);
     bind(c.Level, c.Experience, c.DownExperience, c.DownSPI, c.BodyCondition, c.Propensity, c.Status, c.PvPWin,

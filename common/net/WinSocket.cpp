@@ -82,6 +82,7 @@ bool CWinSocket::Connect(const std::string& host, int port)
         const std::scoped_lock lock(m_sendLock);
         m_sequence = m_cipher.SeedSequence(platform::TickCount());
     }
+    m_wasConnected = false;
     if (CheckSocketError(platform::StartConnect(m_handle, *address, static_cast<std::uint16_t>(port))))
         return false;
     m_peerAddress = *address;
@@ -96,6 +97,7 @@ void CWinSocket::OnConnect(int error)
         platform::DisableSendCoalescing(m_handle);
         AsyncSelect(Role::Transferring);
         m_connected = true;
+        m_wasConnected = true;
     }
     emit ConnectFinished(m_connected);
 }
@@ -281,6 +283,7 @@ std::optional<Message> CWinSocket::GetRecvdMessage()
 void CWinSocket::OnClose()
 {
     CloseHandle(); // The queue stays: what the peer said before it left is still to be delivered.
+    QMetaObject::invokeMethod(this, &CWinSocket::Ended, Qt::QueuedConnection);
     QMetaObject::invokeMethod(this, &CWinSocket::Closed, Qt::QueuedConnection);
 }
 
@@ -294,11 +297,25 @@ bool CWinSocket::CheckSocketError(int error)
 
 void CWinSocket::Drop()
 {
-    // Its owner must hear of a link that broke, or it goes on as if it held one. A connect that fails says so itself.
-    const bool wasUp = IsOpen() && m_role == Role::Transferring;
-    CloseSocket();
-    if (wasUp)
+    if (EndForFault())
         QMetaObject::invokeMethod(this, &CWinSocket::Closed, Qt::QueuedConnection);
+}
+
+void CWinSocket::Abandon()
+{
+    EndForFault();
+}
+
+bool CWinSocket::EndForFault()
+{
+    // Its owner must hear of a link that broke, or it goes on as if it held one. A connect that fails says so itself.
+    // As at the peer's close, the messages that came before the fault are still delivered: they are what the peer
+    // said, and their signals are on their way.
+    const bool wasUp = IsOpen() && m_role == Role::Transferring;
+    CloseHandle();
+    if (wasUp)
+        QMetaObject::invokeMethod(this, &CWinSocket::Ended, Qt::QueuedConnection);
+    return wasUp;
 }
 
 void CWinSocket::CloseSocket()

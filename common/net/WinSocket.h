@@ -28,9 +28,10 @@ bool InitPacketPool();
 
 /// One TCP endpoint of the game protocol, driven by the event loop of the thread that made it.
 ///
-/// Write and IsConnected may be called from any thread; everything else belongs to the socket's own.
+/// Write, IsConnected and HasEnded may be called from any thread; everything else belongs to the socket's own.
 /// A fatal error or an invalid packet closes the socket, and a connection that was up then ends as the peer's close
-/// does. Owners hold it in a SocketPtr, with which they may let go of it inside one of its signals.
+/// does: what the peer said before is still delivered. Owners hold it in a SocketPtr, with which they may let go of it
+/// inside one of its signals.
 class CWinSocket : public QObject
 {
     Q_OBJECT
@@ -60,6 +61,10 @@ public:
     [[nodiscard]] bool Accept(CWinSocket& client);
 
     bool IsConnected() const { return m_connected; }
+    /// True once a connection that came up is down again, however it ended: the peer's close, a fatal error, a packet
+    /// that makes no sense, a fault that the owner is told of otherwise, or a close from this side. A new Connect
+    /// starts afresh.
+    bool HasEnded() const { return m_wasConnected && !m_connected; }
     bool IsOpen() const { return m_handle != platform::NO_SOCKET; }
     const std::string& GetPeerAddress() const { return m_peerAddress; }
 
@@ -71,6 +76,10 @@ signals:
     /// The peer closed the connection, or it broke off: a fatal error or a packet that makes no sense, but not a close
     /// from this side. Comes after the signals of the messages that were queued before it.
     void Closed();
+    /// A connection that was up ended by anything but a close from this side: each Closed, and each fault that the
+    /// owner is told of otherwise. Comes after the signals of the messages that were queued before it, and before
+    /// Closed.
+    void Ended();
 
 protected:
     virtual void OnConnect(int error);
@@ -79,6 +88,9 @@ protected:
     virtual void OnClose();
 
     void QueueMessage(ByteSpan message);
+    /// Ends the connection for a fault of the peer's that the owner is told of in its own way: as a fault ends it, the
+    /// messages before it are still delivered, but no Closed follows.
+    void Abandon();
 
 private:
     struct ReturnToPool
@@ -110,7 +122,10 @@ private:
     void SyncWithSendState();
     /// True if the error was fatal, and the socket is now closed.
     bool CheckSocketError(int error);
+    /// Ends the connection for a fault, and tells the owner with Closed.
     void Drop();
+    /// Ends the connection for a fault, keeping what the peer said before it. Gives whether it was up.
+    bool EndForFault();
     void CloseHandle();
 
     const PacketCipher m_cipher;
@@ -124,6 +139,7 @@ private:
     std::recursive_mutex m_sendLock; ///< Guards the members of this block; only the own thread changes the handle.
     platform::Socket m_handle = platform::NO_SOCKET;
     std::atomic<bool> m_connected = false;
+    std::atomic<bool> m_wasConnected = false; ///< Whether the connection came up since the last Connect.
     bool m_sendFailed = false;
     std::uint8_t m_sequence = 0;
     std::deque<PooledPacket> m_sendList;

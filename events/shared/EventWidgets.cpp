@@ -4,9 +4,7 @@
 
 void MakeDisplayOnly(QWidget* field)
 {
-    QPalette colours = field->palette();
-    colours.setColor(QPalette::Disabled, QPalette::Text, colours.color(QPalette::Active, QPalette::Text));
-    field->setPalette(colours);
+    KeepLegibleWhileDisabled(field);
     field->setEnabled(false);
 }
 

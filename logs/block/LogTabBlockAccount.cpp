@@ -17,14 +17,15 @@ struct Fetched
 {
     FixedText<30> logType;
     GameDateTime time;
-    SBLOCKED_ACCOUNT_INFO block{};
+    BlockRow block;
 };
 
 void Bind(CDbColumns& bind, Fetched& row)
 {
-    SBLOCKED_ACCOUNT_INFO& block = row.block;
-    bind(row.logType, row.time, block.AccountName, block.BlockedType, block.StartDate, block.EndDate,
-         block.AdminAccountName, block.BlockedReason, block.BlockedReasonForOnlyAdmin);
+    BlockRow& block = row.block;
+    // A name that fills its column is shown whole: cut, it would read as another account's.
+    bind(row.logType, row.time, Whole(block.AccountName), block.BlockedType, block.StartDate, block.EndDate,
+         Whole(block.AdminAccountName), block.BlockedReason, block.BlockedReasonForOnlyAdmin);
 }
 
 } // namespace
@@ -76,8 +77,7 @@ DbResult CLogTabBlockAccount::SearchLog(const LogQuery& query)
         "{call dbo.vorn_PROCEDURE_080827_0050(?,?)}");
 }
 
-void CLogTabBlockAccount::AddGridRow(std::string_view logType, const GameDateTime& time,
-                                     const SBLOCKED_ACCOUNT_INFO& block)
+void CLogTabBlockAccount::AddGridRow(std::string_view logType, const GameDateTime& time, const BlockRow& block)
 {
     m_grid->AppendRow({logType, time.GetDateTimeString(), block.AccountName, GetBlockReasonString(block.BlockedType),
                        block.StartDate.GetDateTimeString(), block.EndDate.GetDateTimeString(), block.AdminAccountName,

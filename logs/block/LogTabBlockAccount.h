@@ -13,7 +13,7 @@ private:
     /// None: the cap of each query is enough.
     int GetRowLimit(const LogConditions&) const override { return std::numeric_limits<int>::max(); }
     DbResult SearchLog(const LogQuery& query) override;
-    void AddGridRow(std::string_view logType, const GameDateTime& time, const SBLOCKED_ACCOUNT_INFO& block);
+    void AddGridRow(std::string_view logType, const GameDateTime& time, const BlockRow& block);
 
     const CTextCondition m_account{"account", "Account Name:"};
     const CChoiceCondition m_blockType{"blockType", "Block Type"};

@@ -30,9 +30,10 @@ enum GridColumn
 
 void Bind(CDbColumns& bind, SGuildItemLogRow& row)
 {
-    // Each name has its number before it.
-    bind(row.logType, row.time, SkipColumns{}, row.guildName, SkipColumns{}, row.accountName, SkipColumns{},
-         row.characterName, row.itemUniqueNumber, row.itemNumber, SkipColumns{2}, row.resultCount, row.changeCount);
+    // Each name has its number before it. A double click searches by a name; cut, it would find another's logs.
+    bind(row.logType, row.time, SkipColumns{}, Whole(row.guildName), SkipColumns{}, Whole(row.accountName),
+         SkipColumns{}, Whole(row.characterName), row.itemUniqueNumber, row.itemNumber, SkipColumns{2}, row.resultCount,
+         row.changeCount);
 }
 
 } // namespace

@@ -10,8 +10,10 @@ std::string TimeText(const GameDateTime& time)
 
 void Bind(CDbColumns& bind, SServerIntegrationLog& row)
 {
-    bind(row.AccountUID, row.AccountName, row.SourceDBNum, row.SourceCharacterUID, row.SourceCharacterName,
-         row.TargetDBNum, row.TargetCharacterUID, row.TargetCharacterName, row.Time, row.LogType);
+    // A name that fills its column is shown whole: cut, it would read as another's.
+    bind(row.AccountUID, Whole(row.AccountName), row.SourceDBNum, row.SourceCharacterUID,
+         Whole(row.SourceCharacterName), row.TargetDBNum, row.TargetCharacterUID, Whole(row.TargetCharacterName),
+         row.Time, row.LogType);
 }
 
 } // namespace

@@ -8,7 +8,8 @@ namespace
 
 void BindTrade(CDbColumns& bind, STradeCenterLogRow& row)
 {
-    bind(row.index, row.status, row.characterName, row.characterNumber, row.time, row.influence, row.price,
+    // A name that fills its column is shown whole: cut, it would read as another's.
+    bind(row.index, row.status, Whole(row.characterName), row.characterNumber, row.time, row.influence, row.price,
          row.priceType, row.count, row.itemUniqueNumber, row.itemNumber, row.itemKind, row.itemName, row.prefix,
          row.suffix, row.enchantCount);
 }

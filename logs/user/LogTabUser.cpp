@@ -14,8 +14,9 @@ enum GridColumn
 
 void Bind(CDbColumns& bind, UserLogRecord& row)
 {
-    bind(row.accountName, row.characterName, row.time, row.logType, row.mapIndex, row.x, row.y, row.z, row.description,
-         row.secondDescription);
+    // A double click searches by the name; cut, it would find another's logs.
+    bind(Whole(row.accountName), Whole(row.characterName), row.time, row.logType, row.mapIndex, row.x, row.y, row.z,
+         row.description, row.secondDescription);
 }
 
 } // namespace

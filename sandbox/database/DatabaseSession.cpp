@@ -76,6 +76,17 @@ void DatabaseSession::LogIn(const tds::LoginRequest& login, tds::ReplyWriter& re
     reply.LoginAccepted(name);
 }
 
+void DatabaseSession::PutWiderText(Outcome& outcome, const Fault& fault)
+{
+    ResultSet& result = outcome.results.at(0);
+    const auto column = std::ranges::find(result.columns, fault.column, &Field::name);
+    if (column == result.columns.end())
+        throw std::invalid_argument("No column " + fault.column);
+    column->type.width = std::max(column->type.width, static_cast<int>(ToWire(fault.text).size()));
+    result.rows.at(static_cast<std::size_t>(fault.rows - 1))
+        .at(static_cast<std::size_t>(column - result.columns.begin())) = fault.text;
+}
+
 void DatabaseSession::Call(const tds::RpcRequest& rpc, tds::ReplyWriter& reply)
 {
     Journal::Call entry{*m_database, rpc.procedure, rpc.arguments};
@@ -91,6 +102,8 @@ void DatabaseSession::Call(const tds::RpcRequest& rpc, tds::ReplyWriter& reply)
             outcome.results.clear();
             outcome.rowsChanged.reset();
         }
+        else if (fault && fault->kind == Fault::WiderText)
+            PutWiderText(outcome, *fault);
         else if (fault)
         {
             if (fault->kind == Fault::FailAfterRows && !outcome.results.empty())

@@ -24,6 +24,7 @@ private:
     void OnRequest(tds::PacketType type, const Bytes& request);
     void LogIn(const tds::LoginRequest& login, tds::ReplyWriter& reply);
     void Call(const tds::RpcRequest& rpc, tds::ReplyWriter& reply);
+    static void PutWiderText(Outcome& outcome, const Fault& fault);
     void RunBatch(const std::string& text, tds::ReplyWriter& reply);
 
     World& m_world;

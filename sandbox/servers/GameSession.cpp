@@ -159,7 +159,8 @@ void PreServerSession::SendAccountInfo(const std::string& accountName)
         out.Text(ToText(block[0]), 20).Put<i32>(Number(block[1]));
         PutTime(out, block[2]);
         PutTime(out, block[3]);
-        out.At(50).Text(ToText(block[4]), 20).Text(ToText(block[5]), 200).Text(ToText(block[6]), 200);
+        // The reasons as they are stored, which may fill their fields.
+        out.At(50).Text(ToText(block[4]), 20).WholeText(ToText(block[5]), 200).WholeText(ToText(block[6]), 200);
     }
     out.At(470).Text(accountName, 20).At(526);
     for (const Row& session : sessions)

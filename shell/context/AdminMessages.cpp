@@ -60,3 +60,10 @@ PayloadSplit SplitPayload(ByteSpan payload)
     split.malformed = !payload.empty();
     return split;
 }
+
+std::string NameTooLongText(std::string_view what, std::string_view name, std::size_t maxLength)
+{
+    return Format("The %s %s has %d bytes, more than the %d that this tool can send !!\n"
+                  "Nothing is sent for it: a cut name may be another's.",
+                  what, name, name.size(), maxLength);
+}

@@ -6,12 +6,60 @@
 
 #include <bit>
 #include <cstring>
+#include <optional>
+#include <string>
 
 // The admin messages. On the wire each is its 16-bit type and then its record, little-endian and without gaps.
 
 /// Bytes that are sent as zero and never read.
 template <std::size_t N>
 using Unused = std::array<std::uint8_t, N>;
+
+/// A text field of a message that names a record: an account, a character, an operator, a server group, a database.
+/// It carries at most N - 1 bytes and their zero, and takes a text only whole: a name with more bytes gives nothing,
+/// which the sender must handle, where a cut would send the name of another record. A field that arrives may lack its
+/// zero, and is read within its size.
+template <std::size_t N>
+class MessageText
+{
+public:
+    static constexpr std::size_t MAX_LENGTH = N - 1;
+
+    MessageText() = default;
+    /// A name written in the program, which the compiler sees fit.
+    template <std::size_t M>
+    requires(M <= N) MessageText(const char (&literal)[M]) : m_text(std::string_view(literal)) {}
+
+    /// Nothing when the text has more bytes than the field carries.
+    static std::optional<MessageText> Fit(std::string_view text)
+    {
+        if (text.size() > MAX_LENGTH || text.find('\0') != std::string_view::npos)
+            return std::nullopt;
+        MessageText fitted;
+        fitted.m_text = FixedText<N>(text);
+        return fitted;
+    }
+
+    std::string_view View() const { return m_text.View(); }
+    std::string String() const { return m_text.String(); }
+    operator std::string_view() const { return View(); }
+    bool IsEmpty() const { return m_text.IsEmpty(); }
+    bool operator==(const MessageText& other) const = default;
+
+private:
+    FixedText<N> m_text;
+};
+
+/// The name of an account or a character in a message.
+using MessageName = MessageText<20>;
+
+/// What the operator is told when a name cannot go out whole.
+std::string NameTooLongText(std::string_view what, std::string_view name, std::size_t maxLength);
+template <std::size_t N>
+std::string NameTooLongText(std::string_view what, std::string_view name)
+{
+    return NameTooLongText(what, name, MessageText<N>::MAX_LENGTH);
+}
 
 enum SERVER_STATE : std::uint8_t
 {
@@ -45,18 +93,32 @@ struct SAdminServerGroupInfo
 };
 static_assert(sizeof(SAdminServerGroupInfo) == 84);
 
+using BlockReasonText = FixedText<200>;
+
 struct SBLOCKED_ACCOUNT_INFO
+{
+    MessageName AccountName;
+    std::int32_t BlockedType = 0;
+    GameDateTime StartDate;
+    GameDateTime EndDate;
+    Unused<4> reserved{};
+    MessageName AdminAccountName;
+    BlockReasonText BlockedReason;
+    BlockReasonText BlockedReasonForOnlyAdmin;
+};
+static_assert(sizeof(SBLOCKED_ACCOUNT_INFO) == 464);
+
+/// A block as the database lists it, to be shown. Its names may fill their columns, which no message carries.
+struct BlockRow
 {
     NameText AccountName;
     std::int32_t BlockedType = 0;
     GameDateTime StartDate;
     GameDateTime EndDate;
-    Unused<4> reserved{};
     NameText AdminAccountName;
     FixedText<200> BlockedReason;
     FixedText<200> BlockedReasonForOnlyAdmin;
 };
-static_assert(sizeof(SBLOCKED_ACCOUNT_INFO) == 464);
 
 // Records that several messages share.
 
@@ -71,14 +133,14 @@ template <MessageType T>
 struct NameMessage
 {
     static constexpr MessageType TYPE = T;
-    NameText Name;
+    MessageName Name;
 };
 
 template <MessageType T>
 struct ServerGroupLimitMessage
 {
     static constexpr MessageType TYPE = T;
-    NameText ServerGroupName;
+    MessageName ServerGroupName;
     std::int32_t LimitUserCount = 0;
     std::int32_t LockCreateCharacter = 0;
 };
@@ -97,7 +159,7 @@ template <MessageType T>
 struct LoginMessage
 {
     static constexpr MessageType TYPE = T;
-    NameText AccountName;
+    MessageName AccountName;
     FixedText<20> Password;
 };
 
@@ -122,7 +184,7 @@ struct ListMessage
 struct MSG_PA_ADMIN_CONNECT
 {
     static constexpr MessageType TYPE = T_PA_ADMIN_CONNECT;
-    NameText AccountName;
+    MessageName AccountName;
     FixedText<20> Password;
     Unused<8> unused{};
 };
@@ -130,8 +192,8 @@ struct MSG_PA_ADMIN_CONNECT
 struct MSG_PA_ADMIN_GET_ACCOUNT_INFO
 {
     static constexpr MessageType TYPE = T_PA_ADMIN_GET_ACCOUNT_INFO;
-    NameText AccountName;
-    NameText CharacterName;
+    MessageName AccountName;
+    MessageName CharacterName;
 };
 
 struct MSG_PA_ADMIN_PETITION_SET_PERIOD
@@ -153,7 +215,7 @@ struct MSG_PA_ADMIN_RELOAD_GUILD_INFO
 struct MSG_PA_ADMIN_LOG_ACCOUNT_ACCOUNTTYPE_CHANGE
 {
     static constexpr MessageType TYPE = T_PA_ADMIN_LOG_ACCOUNT_ACCOUNTTYPE_CHANGE;
-    NameText AccountName;
+    MessageName AccountName;
     std::uint32_t AccountUniqueNumber = 0;
     std::uint16_t OldAccountType = 0;
     std::uint16_t NewAccountType = 0;
@@ -162,8 +224,8 @@ struct MSG_PA_ADMIN_LOG_ACCOUNT_ACCOUNTTYPE_CHANGE
 struct MSG_PA_ADMIN_LOG_CHARACTER_RACEACCOUNTTYPE_CHANGE
 {
     static constexpr MessageType TYPE = T_PA_ADMIN_LOG_CHARACTER_RACEACCOUNTTYPE_CHANGE;
-    NameText AccountName;
-    NameText CharacterName;
+    MessageName AccountName;
+    MessageName CharacterName;
     std::uint32_t AccountUniqueNumber = 0;
     std::uint32_t CharacterUniqueNumber = 0;
     std::uint16_t OldAccountType = 0;
@@ -199,7 +261,7 @@ struct MSG_PA_ADMIN_GET_ACCOUNT_INFO_OK
     std::uint8_t IsBlocked = 0;
     Unused<2> unused1{};
     SBLOCKED_ACCOUNT_INFO Block;
-    NameText AccountName;
+    MessageName AccountName;
     Unused<36> unused2{};
     FixedText<24> CharacterName;
     FixedText<40> ServerName;
@@ -234,7 +296,7 @@ using MSG_PA_ADMIN_SET_DBSERVER_GROUP_OK = ServerGroupLimitMessage<T_PA_ADMIN_SE
 struct MSG_IA_ADMIN_CHAT_ALL
 {
     static constexpr MessageType TYPE = T_IA_ADMIN_CHAT_ALL;
-    NameText Sender;
+    MessageName Sender;
     std::uint8_t Count = 0;
 };
 

@@ -29,8 +29,9 @@ bool CDVAdminWinSocket::OnRecvdPacket(ByteSpan payload, std::uint8_t /*sequence*
         QueueMessage(message);
     if (split.unknownType)
     {
-        // Closed here, so that the owner hears only of the type, and not of a close besides.
-        CloseSocket();
+        // Ended here, so that the owner hears only of the type, and not of a close besides. The messages before the
+        // type are still its.
+        Abandon();
         // The box waits until this socket is out of its read.
         QMetaObject::invokeMethod(
             &m_owner,

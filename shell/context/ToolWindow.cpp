@@ -53,7 +53,9 @@ SocketPtr<CDVAdminPreWinSocket> StartPreServerLogin(CDialogBase& owner, const IT
     QObject::connect(
         socket.get(), &CWinSocket::ConnectFinished, &owner,
         [&owner, &context, preServer = socket.get()](bool connected) {
-            if (!connected || !preServer->Send(MSG_PA_ADMIN_CONNECT{context.GetLoginID(), context.GetPassword()}))
+            // The login window takes no name longer than the message carries.
+            const std::optional<MessageName> loginId = MessageName::Fit(context.GetLoginID());
+            if (!connected || !loginId || !preServer->Send(MSG_PA_ADMIN_CONNECT{*loginId, context.GetPassword()}))
                 Tell(&owner, "Can not connect to the PreServer !!");
         });
 

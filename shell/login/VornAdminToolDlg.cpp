@@ -124,6 +124,9 @@ void CVornAdminToolDlg::OnBnClickedConnect()
         return;
     if (loginId.empty())
         return void(Refuse(m_loginId, "Enter log in name"));
+    // Every log-in and every block carries the name; cut, it would be another operator's.
+    if (!MessageName::Fit(loginId))
+        return void(Refuse(m_loginId, NameTooLongText<20>("log in name", loginId)));
     if (password.empty())
         return void(Refuse(m_password, "Enter your password"));
     if (m_server->count() == 0)

@@ -35,7 +35,7 @@ CAdminAutoNoticeDlg::CAdminAutoNoticeDlg(IToolContext& context, QWidget* owner)
 
 bool CAdminAutoNoticeDlg::OnInitDialog()
 {
-    const auto fail = [this](const char* text) {
+    const auto fail = [this](const std::string& text) {
         Tell(this, text);
         Tell(this, "Can not load AdminAutoNotice from DB !!");
         return false;
@@ -44,10 +44,10 @@ bool CAdminAutoNoticeDlg::OnInitDialog()
         return false;
     const auto info = LoadAutoNoticeInfo(m_db);
     if (!info)
-        return fail("DBQueryLoadAdminNoticeInfo error !!");
+        return fail(WithMisfit("DBQueryLoadAdminNoticeInfo error !!", info));
     const auto notices = LoadAutoNoticeStrings(m_db);
     if (!notices)
-        return fail("DBQueryLoadNoticeStringList error !!");
+        return fail(WithMisfit("DBQueryLoadNoticeStringList error !!", notices));
 
     if (!info.rows.empty())
         m_info = info.rows.front();
@@ -81,8 +81,10 @@ bool CAdminAutoNoticeDlg::UpdateNoticeInfo(std::vector<SADMIN_NOTICE_STRING>& no
     for (int row = 1; row <= m_list->GetItemCount(); ++row)
     {
         const std::string text = m_list->GetItemText(row, TextColumn);
-        const bool stored = std::ranges::find(m_storedTexts, text) != m_storedTexts.end();
-        notices.push_back({row, stored ? FixedText<256>::Whole(text) : FixedText<256>(text)});
+        // The rows may have moved, so a row that still holds any of the stored texts holds it left alone.
+        const auto stored = std::ranges::find(m_storedTexts, text);
+        const std::string_view given = stored != m_storedTexts.end() ? std::string_view(*stored) : std::string_view();
+        notices.push_back({row, Edited<sizeof(SADMIN_NOTICE_STRING::Text)>(given, text).Field()});
         m_list->SetItem(row, TextColumn, notices.back().Text);
     }
     return true;

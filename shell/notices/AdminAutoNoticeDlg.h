@@ -33,7 +33,7 @@ private:
 
     CODBCStatement m_db;
     SADMIN_NOTICE_INFO m_info;
-    /// As loaded. A row that still holds one of them saves it whole, though it may fill all 256 bytes.
+    /// As loaded.
     std::vector<std::string> m_storedTexts;
 
     CRadioGroup* m_useFlag = new CRadioGroup("useFlag", {"Yes", "No"});

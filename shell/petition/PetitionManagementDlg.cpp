@@ -15,9 +15,9 @@ CPetitionManagementDlg::CPetitionManagementDlg(IToolContext& context, QWidget* o
     Column{
         Group("Immediate On/Off", Row{Button("onButton", "ON", [this] { OnBnClickedOn(); }),
                                       Button("offButton", "OFF", [this] { OnBnClickedOff(); })}),
-        Group("Period Setting", Column{Row{m_start, "~", m_end, Stretch{}},
-                                       Buttons{WithRoomForText(Button("applyButton", "Apply period setting",
-                                                                      [this] { OnBnClickedApplyPeriod(); }))}}),
+        Group("Period Setting",
+              Column{Row{m_start, "~", m_end, Stretch{}},
+                     Buttons{Button("applyButton", "Apply period setting", [this] { OnBnClickedApplyPeriod(); })}}),
         Stretch{},
         Buttons{CancelButton("Exit")},
     }

@@ -62,15 +62,8 @@ bool CDVServerAdminDlg::OnInitDialog()
                                    [this](const Message& message) { OnPreServerMessage(message); });
     if (!m_preServer)
         return false;
-    connect(m_preServer.get(), &CWinSocket::Closed, this, [this] {
-        {
-            const std::scoped_lock lock(m_lock);
-            m_preServerLost = true;
-        }
-        // At once, and even after End, which stops the checks: the port must not outlive what it vouches for.
-        UpdateWarningSound(false);
-        m_preServer->ReportConnectionLost();
-    });
+    CheckWhenEnded(*m_preServer);
+    connect(m_preServer.get(), &CWinSocket::Closed, this, [this] { m_preServer->ReportConnectionLost(); });
 
     m_notice->LoadHistory("", PRESET_NOTICES, false);
     m_group->Add("All ServerGroup", ALL_GROUPS);
@@ -135,6 +128,8 @@ std::optional<SServerGroupRow> CDVServerAdminDlg::GetCommandableGroup(const Name
         Tell(this, "Disconnected socket to PreServer !!");
     else if (name.IsEmpty() || group.state == SERVER_STATE_NOT_EXECUTED)
         Tell(this, "Select valid ServerGroup !!");
+    else if (!MessageName::Fit(group.name))
+        Tell(this, NameTooLongText<20>("server group name", group.name));
     else
         return group;
     return std::nullopt;
@@ -146,7 +141,8 @@ void CDVServerAdminDlg::SendCommand(ByteSpan message)
         Tell(this, "Disconnected socket to PreServer !!");
 }
 
-// A reported name may lack its zero, or have rubbish behind it, so the commands copy its text and not its bytes.
+// A reported name may lack its zero, or have rubbish behind it, so the commands copy its text and not its bytes. The
+// text fits the message: GetCommandableGroup refuses a group whose name does not.
 
 void CDVServerAdminDlg::OnSetLimitUserCount()
 {
@@ -156,20 +152,21 @@ void CDVServerAdminDlg::OnSetLimitUserCount()
     CSetLimitUserCountDlg dialog(group->limit, this);
     // The lock that goes with the limit is the one that holds now, and not before the dialog.
     if (dialog.DoModal() && (group = GetCommandableGroup(group->name)))
-        SendCommand(
-            EncodeMessage(MSG_PA_ADMIN_SET_DBSERVER_GROUP{group->name.View(), dialog.GetLimit(), group->locked}));
+        SendCommand(EncodeMessage(
+            MSG_PA_ADMIN_SET_DBSERVER_GROUP{*MessageName::Fit(group->name), dialog.GetLimit(), group->locked}));
 }
 
 void CDVServerAdminDlg::OnChangeLockCreateCharacter()
 {
     if (const auto group = GetCommandableGroup(GetSelectedServerGroupName()))
-        SendCommand(EncodeMessage(MSG_PA_ADMIN_SET_DBSERVER_GROUP{group->name.View(), group->limit, !group->locked}));
+        SendCommand(EncodeMessage(
+            MSG_PA_ADMIN_SET_DBSERVER_GROUP{*MessageName::Fit(group->name), group->limit, !group->locked}));
 }
 
 void CDVServerAdminDlg::OnReloadInfluenceRate()
 {
     if (const auto group = GetCommandableGroup(GetSelectedServerGroupName()))
-        SendCommand(EncodeMessage(MSG_PA_ADMIN_RELOAD_INFLUENCERATE{group->name.View()}));
+        SendCommand(EncodeMessage(MSG_PA_ADMIN_RELOAD_INFLUENCERATE{*MessageName::Fit(group->name)}));
 }
 
 void CDVServerAdminDlg::OnBnClickedSend()

@@ -83,6 +83,9 @@ private:
     bool WatchFieldServer(const SAdminServerGroupInfo& group);
     template <class Login>
     bool StartLogin(CDVAdminWinSocket& socket, const SServerAddress& address);
+    /// However a link ends, the alarm is decided at once, and even after End, which stops the checks: the port must
+    /// not outlive what it vouches for.
+    void CheckWhenEnded(const CWinSocket& socket);
     SServerGroupRow GetServerGroupRow(const NameText& name) const;
     SServerGroupRow GetServerRowByAddress(const SServerAddress& address) const;
     CDVAdminIMWinSocket* FindIMServer(const NameText& group) const;
@@ -100,11 +103,10 @@ private:
     std::optional<std::uint64_t> m_alarmStart;     ///< The tick count at the last state change, until that is cleared.
     AlarmChange m_alarmChange = AlarmChange::None; ///< Decided, and not yet carried out.
     SocketPtr<CZantheMonitor> m_monitor;
-    /// The window hears of no server's state without its PreServer, so the checks count that link as down once it is
-    /// lost: the port must not tell the outside monitor that all is well. It is never opened again.
-    bool m_preServerLost = false;
 
-    SocketPtr<CDVAdminPreWinSocket> m_preServer; ///< Set before the ticker starts.
+    /// Set before the ticker starts. The window hears of no server's state without it, so the checks count it as down
+    /// once it has ended: the port must not tell the outside monitor that all is well. It is never opened again.
+    SocketPtr<CDVAdminPreWinSocket> m_preServer;
     std::unique_ptr<CDVServerAdminTicker> m_ticker;
     CWarningSound* m_sound = new CWarningSound(this);
     std::vector<SServerGroupRow> m_rows;

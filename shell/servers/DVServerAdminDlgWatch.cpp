@@ -34,7 +34,7 @@ void CDVServerAdminDlg::OnPreServerMessage(const Message& message)
     }
     case T_PA_ADMIN_SET_DBSERVER_GROUP_OK: {
         const auto set = DecodeMessage<MSG_PA_ADMIN_SET_DBSERVER_GROUP_OK>(message);
-        if (const int row = GetServerGroupRow(set.ServerGroupName).row; row > 0)
+        if (const int row = GetServerGroupRow(NameText::Whole(set.ServerGroupName)).row; row > 0)
         {
             m_rows[row - 1].limit = set.LimitUserCount;
             m_rows[row - 1].locked = set.LockCreateCharacter != 0;
@@ -178,11 +178,19 @@ bool CDVServerAdminDlg::StartLogin(CDVAdminWinSocket& socket, const SServerAddre
 {
     connect(&socket, &CWinSocket::ConnectFinished, this, [this, &socket](bool connected) {
         // A connection that does not come up, or does not take this, counts as down at the next refresh.
-        if (connected)
-            socket.Write(EncodeMessage(Login{Context().GetLoginID(), Context().GetPassword()}));
+        // The login window takes no name longer than the message carries.
+        const std::optional<MessageName> loginId = MessageName::Fit(Context().GetLoginID());
+        if (connected && loginId)
+            socket.Write(EncodeMessage(Login{*loginId, Context().GetPassword()}));
     });
+    CheckWhenEnded(socket);
     connect(&socket, &CWinSocket::Closed, this, [&socket] { socket.ReportConnectionLost(); });
     return socket.Connect(address.IP.String(), address.Port);
+}
+
+void CDVServerAdminDlg::CheckWhenEnded(const CWinSocket& socket)
+{
+    connect(&socket, &CWinSocket::Ended, this, [this] { UpdateWarningSound(false); });
 }
 
 bool CDVServerAdminDlg::WatchIMServer(const SAdminServerGroupInfo& group)
@@ -257,7 +265,8 @@ void CDVServerAdminDlg::UpdateWarningSound(bool raise)
 {
     const std::scoped_lock lock(m_lock);
     const std::uint64_t now = Context().GetSettings().tickCount();
-    const bool allUp = !m_preServerLost &&
+    // Each link is asked, so that every way in which one can end counts, whoever noticed it.
+    const bool allUp = !m_preServer->HasEnded() &&
                        std::ranges::all_of(m_imServers, [](const auto& each) { return each.second->IsConnected(); }) &&
                        std::ranges::all_of(m_fieldServers, [](const auto& each) { return each->IsConnected(); });
     if (raise)

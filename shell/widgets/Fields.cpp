@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionSpinBox>
 
@@ -120,11 +121,36 @@ private:
     }
 };
 
+/// A push button whose text keeps clear of its frame. The style's own size leaves a long text touching the frame, so
+/// the text gets a digit's width more on each side; a short one has room enough in the style's least width. Worked out
+/// whenever the size is asked, so that it holds for a text or a font that is changed later.
+class CButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+    QSize sizeHint() const override
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QSize text = fontMetrics().size(Qt::TextShowMnemonic, option.text);
+        // A contents size far above the style's least width shows the frame and the margins that it adds alone.
+        constexpr int WIDE = 1000;
+        const int padding =
+            style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(WIDE, text.height()), this).width() - WIDE;
+        // A digit's width: the average of a font with Hangul counts its wide characters too.
+        const int room = 2 * fontMetrics().horizontalAdvance(QLatin1Char('0'));
+        return QPushButton::sizeHint().expandedTo(QSize(text.width() + padding + room, 0));
+    }
+
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
 } // namespace
 
 QPushButton* Button(const QString& name, const char* text, std::function<void()> onClick)
 {
-    auto* button = Named(new QPushButton(text), name);
+    auto* button = Named(new CButton(text), name);
     button->setAutoDefault(false); // Or Enter in a field would press whichever button comes first.
     QObject::connect(button, &QPushButton::clicked, button, std::move(onClick));
     return button;
@@ -133,13 +159,6 @@ QPushButton* Button(const QString& name, const char* text, std::function<void()>
 QPushButton* AsDefault(QPushButton* button)
 {
     button->setDefault(true);
-    return button;
-}
-
-QPushButton* WithRoomForText(QPushButton* button)
-{
-    // A digit's width: the average of a font with Hangul counts its wide characters too.
-    button->setMinimumWidth(button->sizeHint().width() + 2 * button->fontMetrics().horizontalAdvance(QLatin1Char('0')));
     return button;
 }
 
@@ -160,6 +179,19 @@ void EnableAll(std::initializer_list<QWidget*> widgets, bool enabled)
 {
     for (QWidget* widget : widgets)
         widget->setEnabled(enabled);
+}
+
+void KeepLegibleWhileDisabled(QWidget* field)
+{
+    QPalette colours = field->palette();
+    colours.setColor(QPalette::Disabled, QPalette::Text, colours.color(QPalette::Active, QPalette::Text));
+    field->setPalette(colours);
+}
+
+bool IsLegibleWhileDisabled(const QWidget* field)
+{
+    const QPalette& colours = field->palette();
+    return colours.color(QPalette::Disabled, QPalette::Text) == colours.color(QPalette::Active, QPalette::Text);
 }
 
 void SetReadOnly(QLineEdit* field, bool readOnly)

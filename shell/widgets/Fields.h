@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/text/Format.h"
+#include "common/text/StoredText.h"
 #include "common/util/GameDateTime.h"
 #include "shell/widgets/Prompt.h"
 
@@ -24,20 +25,43 @@ class QTimeEdit;
 //     if (!m_name->Read(event.name) || !m_level->Read(event.level))
 //         return;
 
+/// Every button of ours: its text keeps a digit's width clear of the frame on each side.
 QPushButton* Button(const QString& name, const char* text, std::function<void()> onClick);
 /// Makes it the button that Enter presses.
 QPushButton* AsDefault(QPushButton* button);
-/// For a long label: the style's own size leaves it touching the frame, so it gets a digit's width more on each side.
-QPushButton* WithRoomForText(QPushButton* button);
 QCheckBox* CheckBox(const QString& name, const char* text);
 QLabel* Label(const QString& name, const UiText& text = {});
 
 void EnableAll(std::initializer_list<QWidget*> widgets, bool enabled);
+/// Lets the field, and what it holds, draw its text as legibly while it is disabled as while it is enabled: for a
+/// field that is mostly read while disabled. A label tied to it then stays dark with it.
+void KeepLegibleWhileDisabled(QWidget* field);
+/// Whether a disabled field draws its text as it does while enabled, so that it does not look disabled.
+bool IsLegibleWhileDisabled(const QWidget* field);
 /// Also greys the field, and takes it out of the tab order; or makes it white and editable again.
 void SetReadOnly(QLineEdit* field, bool readOnly);
 
 /// Refuses the field, and gives nothing, if the game's code page cannot hold the text.
 std::optional<std::string> EncodeOrRefuse(QWidget* field, const QString& text);
+
+/// The two text fields tell a stored text left alone from one typed in its place in the same way.
+template <std::size_t N, class Field>
+std::optional<EditedText<N>> ReadEditedFrom(Field& field, const std::string& given)
+{
+    std::string gameText;
+    if (!field.Read(gameText))
+        return std::nullopt;
+    return Edited<N>(given, gameText);
+}
+
+template <std::size_t N, class Field>
+bool ReadFieldFrom(Field& field, const std::string& given, FixedText<N>& text)
+{
+    const std::optional<EditedText<N>> edited = ReadEditedFrom<N>(field, given);
+    if (edited)
+        text = edited->Field();
+    return edited.has_value();
+}
 
 /// One line of text in the game's code page. Stored text that is left alone comes back byte for byte.
 class CTextField : public QLineEdit
@@ -55,15 +79,17 @@ public:
     void SetText(std::string_view gameText);
     [[nodiscard]] bool Read(std::string& gameText);
 
-    /// Cuts typed text to the field. Stored text that is left alone and fits the field's whole size stays whole.
+    /// The text given left alone, or the one typed in its place; nothing if the field refused it.
+    template <std::size_t N>
+    [[nodiscard]] std::optional<EditedText<N>> ReadEdited()
+    {
+        return ReadEditedFrom<N>(*this, m_given);
+    }
+    /// Cuts typed text to the field. Stored text that is left alone stays whole.
     template <std::size_t N>
     [[nodiscard]] bool Read(FixedText<N>& field)
     {
-        std::string gameText;
-        if (!Read(gameText))
-            return false;
-        field = gameText == m_given && gameText.size() <= N ? FixedText<N>::Whole(gameText) : FixedText<N>(gameText);
-        return true;
+        return ReadFieldFrom(*this, m_given, field);
     }
 
 private:
@@ -78,6 +104,17 @@ public:
 
     void SetText(std::string_view gameText);
     [[nodiscard]] bool Read(std::string& gameText);
+
+    template <std::size_t N>
+    [[nodiscard]] std::optional<EditedText<N>> ReadEdited()
+    {
+        return ReadEditedFrom<N>(*this, m_given);
+    }
+    template <std::size_t N>
+    [[nodiscard]] bool Read(FixedText<N>& field)
+    {
+        return ReadFieldFrom(*this, m_given, field);
+    }
 
 private:
     std::string m_given;

@@ -65,14 +65,26 @@ QFont WithHangul(const QFont& font)
     return result;
 }
 
+namespace
+{
+
+/// The font in the family if that is installed, else the font with a face that has Hangul. The second is a search
+/// through the installed faces, so it is made only when the first is missing.
+QFont InFamilyOrWithHangul(const QFont& font, const char* family)
+{
+    if (std::optional<QFont> chosen = InFamily(font, family))
+        return *chosen;
+    return WithHangul(font);
+}
+
+} // namespace
+
 void UseOneFontForHangulAndLatin()
 {
-    const QFont desktop = QApplication::font();
-    QApplication::setFont(InFamily(desktop, PROGRAM_FAMILY).value_or(WithHangul(desktop)));
+    QApplication::setFont(InFamilyOrWithHangul(QApplication::font(), PROGRAM_FAMILY));
 }
 
 QFont FixedFontWithHangul()
 {
-    const QFont desktop = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    return InFamily(desktop, PROGRAM_FIXED_FAMILY).value_or(WithHangul(desktop));
+    return InFamilyOrWithHangul(QFontDatabase::systemFont(QFontDatabase::FixedFont), PROGRAM_FIXED_FAMILY);
 }

@@ -2,6 +2,7 @@
 
 #include "shell/widgets/Fields.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
 #include <QGridLayout>
@@ -21,25 +22,45 @@ QLabel* AsLabel(const LayoutItem& item)
     return qobject_cast<QLabel*>(item.widget);
 }
 
-/// Greys a label with the field that it names, whether the field is disabled itself or with what holds it.
+/// Disables a label with the field that it names, whether the field is disabled itself or with what holds it, and
+/// draws it as the field is drawn: grey, or where the field stays legible while disabled, dark with it, so that the two
+/// say the same.
 class CLabelFollower : public QObject
 {
 public:
     CLabelFollower(QLabel* label, QWidget* field) : QObject(label), m_label(label)
     {
         field->installEventFilter(this);
-        label->setEnabled(field->isEnabled());
+        Follow(field);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::EnabledChange)
-            m_label->setEnabled(static_cast<QWidget*>(watched)->isEnabled());
+        // The colours may come later than the state, from the window that the field is put in.
+        if (event->type() == QEvent::EnabledChange || event->type() == QEvent::PaletteChange)
+            Follow(static_cast<QWidget*>(watched));
         return false;
     }
 
 private:
+    void Follow(const QWidget* field)
+    {
+        m_label->setEnabled(field->isEnabled());
+        const bool legible = IsLegibleWhileDisabled(field);
+        if (legible == m_legible)
+            return;
+        m_legible = legible;
+        const QWidget* holder = m_label->parentWidget();
+        QPalette colours = m_label->palette();
+        colours.setColor(QPalette::Disabled, QPalette::WindowText,
+                         legible ? colours.color(QPalette::Active, QPalette::WindowText)
+                                 : (holder ? holder->palette() : QApplication::palette(m_label))
+                                       .color(QPalette::Disabled, QPalette::WindowText));
+        m_label->setPalette(colours);
+    }
+
     QLabel* m_label;
+    bool m_legible = false;
 };
 
 /// A label names the field after it. In a row, a label that no field follows, such as a unit, names the one before it.

@@ -66,6 +66,15 @@ TEST_F(ToolTest, AutoNoticesThatFillTheirFieldsAreSavedWhole)
               (TextRows{{"1", edge}, {"2", full}, {"3", std::string(255, 't')}}));
 }
 
+TEST_F(ToolTest, AutoNoticesThatDoNotFitTheirFieldAreNamed)
+{
+    GiveWiderText("vorn_Load_AdminAutoNoticeString", "NoticeString", 3, std::string(257, 'n'));
+    Open("autoNoticesButton");
+    EXPECT_THAT(Told(), ElementsAre("DBQueryLoadNoticeStringList error !!\nNoticeString does not fit: "
+                                    "257 bytes, field 256 bytes (dbo.vorn_Load_AdminAutoNoticeString, row 3, column 2)",
+                                    "Can not load AdminAutoNotice from DB !!"));
+}
+
 TEST_F(ToolTest, AutoNoticesClaimNoSuccessThatTheyDidNotHave)
 {
     FailCall("vorn_Load_AdminAutoNoticeString", Fault::FailAfterRows);

@@ -1,5 +1,12 @@
 #include "tests/support/SandboxTest.h"
 
+#include <QDir>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 SandboxTest::SandboxTest(sandbox::Content content)
     : m_sandbox(m_folder.Path(), content), m_settings{.deployment = LoadDeployment(m_sandbox.DeploymentPath()),
                                                       .preServerPort = m_sandbox.GetPorts().preServer,
@@ -48,4 +55,32 @@ void SandboxTest::Connect(CODBCStatement& db)
 {
     if (!db.Init(m_settings.deployment.odbc, m_settings.deployment.serverGroups.at(0).database))
         throw std::runtime_error("Cannot connect to the sandbox");
+}
+
+sandbox::Bytes SandboxTest::Packet(const sandbox::Bytes& payload) const
+{
+    const CSendPacket packet(payload, false, 0, m_settings.deployment.cipher, 0);
+    return {packet.Bytes().begin(), packet.Bytes().end()};
+}
+
+void SandboxTest::BreakClientEnd(const std::string& server, int connection)
+{
+    const std::uint16_t port = m_sandbox.ClientPort(server, connection);
+    ASSERT_NE(port, 0) << server << " has no connection " << connection;
+    // Both ends live in this process; the client's is the one whose own port that is.
+    for (const QString& entry : QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::System))
+    {
+        const int descriptor = entry.toInt();
+        sockaddr_in local{};
+        socklen_t size = sizeof local;
+        if (::getsockname(descriptor, reinterpret_cast<sockaddr*>(&local), &size) != 0 || local.sin_family != AF_INET ||
+            ntohs(local.sin_port) != port)
+            continue;
+        const int nothing = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        ASSERT_NE(nothing, -1);
+        ASSERT_EQ(::dup2(nothing, descriptor), descriptor);
+        ::close(nothing);
+        return;
+    }
+    FAIL() << "The client has no end at port " << port;
 }

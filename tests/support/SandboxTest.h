@@ -25,6 +25,13 @@ protected:
     void ForgetCalls() { m_sandbox.GetJournal().Clear(); }
     /// Makes the next call of the procedure go wrong, or the one after `skipCalls` more.
     void FailCall(const std::string& procedure, Fault::Kind kind = Fault::Fail, int skipCalls = 0);
+    /// The next call of the procedure gives `text` in the column of the row, counted from 1, as a database would
+    /// whose column is wider than the procedure declares.
+    void GiveWiderText(const std::string& procedure, const std::string& column, int row, const std::string& text)
+    {
+        m_sandbox.GetJournal().Inject(
+            {.procedure = procedure, .kind = Fault::WiderText, .rows = row, .column = column, .text = text});
+    }
 
     /// The messages of the type that the servers have received, each with its type in front.
     std::vector<sandbox::Bytes> Received(std::uint16_t type);
@@ -33,6 +40,12 @@ protected:
 
     /// Connects to the first game database.
     void Connect(CODBCStatement& db);
+
+    /// The payload framed in one packet, as a server may send it, for SendBytes.
+    sandbox::Bytes Packet(const sandbox::Bytes& payload) const;
+    /// Puts a socket that is connected to nothing in the place of the client's end of the connection, so that the
+    /// client's next read or write on it fails as on a link that has broken: with an error, and not with a close.
+    void BreakClientEnd(const std::string& server, int connection);
 
     CScratchFolder m_folder;
     sandbox::Sandbox m_sandbox;

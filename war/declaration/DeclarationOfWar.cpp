@@ -15,20 +15,24 @@ CDeclarationOfWar::CDeclarationOfWar(CODBCStatement& db, const IToolContext& con
 
     Column{
         Share(1, m_grid),
-        Row{Group("Step",
-                  Form{{"WarStep:", Row{m_step, "Influence:", m_influence, Stretch{}},
-                        Button("selectButton", "Select", [this] { OnBnClickedSelect(); })},
-                       {"Step Start:", m_stepStart,
-                        Button("updateStepStartButton", "Update StepStart", [this] { OnBnClickedUpdateStepStart(); })},
-                       {"Select Count:", Row{m_selectCount, Stretch{}},
-                        Button("updateSelectButton", "Update Select", [this] { OnBnClickedUpdateSelectCount(); })},
-                       {"Mothership War Start:", m_mothershipStart,
-                        Button("updateMSStartButton", "Update MSStart", [this] { OnBnClickedUpdateMSStart(); })}}),
-            Group(
-                "Forbidden Time",
-                Column{Form{{"Day:", m_forbidDay}, {"Time:", Row{m_forbidStart, "~", m_forbidEnd}}}, Stretch{},
-                       Buttons{Button("updateForbidButton", "Update Forbid", [this] { OnBnClickedUpdateForbid(); })}}),
-            Stretch{}},
+        // The two groups share the width below the grid, which is wide for its thirteen columns.
+        Row{Share(
+                3,
+                Group("Step",
+                      Form{{"WarStep:", Row{m_step, "Influence:", m_influence, Stretch{}},
+                            Button("selectButton", "Select", [this] { OnBnClickedSelect(); })},
+                           {"Step Start:", m_stepStart,
+                            Button("updateStepStartButton", "Update StepStart",
+                                   [this] { OnBnClickedUpdateStepStart(); })},
+                           {"Select Count:", Row{m_selectCount, Stretch{}},
+                            Button("updateSelectButton", "Update Select", [this] { OnBnClickedUpdateSelectCount(); })},
+                           {"Mothership War Start:", m_mothershipStart,
+                            Button("updateMSStartButton", "Update MSStart", [this] { OnBnClickedUpdateMSStart(); })}})),
+            Share(2, Group("Forbidden Time", Column{Form{{"Day:", Row{m_forbidDay, Stretch{}}},
+                                                         {"Time:", Row{m_forbidStart, "~", m_forbidEnd, Stretch{}}}},
+                                                    Stretch{},
+                                                    Buttons{Button("updateForbidButton", "Update Forbid",
+                                                                   [this] { OnBnClickedUpdateForbid(); })}}))},
         Buttons{OkButton()},
     }
         .ApplyTo(this);

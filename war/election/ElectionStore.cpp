@@ -20,7 +20,8 @@ DbRows<SLEADER_CANDIDATE> LoadCandidates(CODBCStatement& db)
 {
     return db.Call("{call dbo.vorn_LoadLeaderCandidate}")
         .Rows<SLEADER_CANDIDATE>([](CDbColumns& bind, SLEADER_CANDIDATE& row) {
-            bind(row.CandidateNum, row.Column2, row.CharacterUID, row.CharacterName, row.Column5, row.Column6,
+            // A name that fills its column is shown and saved whole: cut, it would read as another's.
+            bind(row.CandidateNum, row.Column2, row.CharacterUID, Whole(row.CharacterName), row.Column5, row.Column6,
                  row.Influence, row.Hidden, row.VoteCount, row.Column10);
         });
 }

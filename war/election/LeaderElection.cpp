@@ -21,9 +21,8 @@ CLeaderElection::CLeaderElection(CODBCStatement& db, const IToolContext& context
     ShowSchedule(NoSchedule());
     m_votes->SetText("0");
     // The schedule is mostly read while its pickers are disabled.
-    QPalette colours = palette();
-    colours.setColor(QPalette::Disabled, QPalette::Text, colours.color(QPalette::Active, QPalette::Text));
-    setPalette(colours);
+    for (QWidget* pickers : {m_applicationStart, m_applicationEnd, m_voteStart, m_voteEnd, m_election})
+        KeepLegibleWhileDisabled(pickers);
 
     Column{
         Group("Schedule",

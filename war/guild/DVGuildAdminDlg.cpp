@@ -7,6 +7,7 @@
 #include "war/guild/GuildMarkRecognitionDlg.h"
 
 #include <QKeyEvent>
+#include <QScrollBar>
 
 namespace
 {
@@ -37,6 +38,18 @@ CDVGuildAdminDlg::CDVGuildAdminDlg(IToolContext& context, QWidget* owner)
     }
         .ApplyTo(this);
     resize(1260, 820);
+
+    // At the window's least size the name field still shows a whole name, of as many bytes as the field holds, in
+    // Hangul (two bytes each) or in Latin letters (a digit's width each: the average of a font with Hangul counts its
+    // wide characters too); and the information shows its longest title beside its longest value.
+    const QFontMetrics metrics = fontMetrics();
+    const int digit = metrics.horizontalAdvance(QLatin1Char('0'));
+    const auto bytes = static_cast<int>(GuildNameText::MAX_LENGTH);
+    m_name->setMinimumWidth(std::max(metrics.horizontalAdvance(QString(bytes / 2, QChar(0xD55C))), bytes * digit) +
+                            2 * digit);
+    m_infoGrid->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("GuildMaster CharacterUniqueNumber")) +
+                                metrics.horizontalAdvance(QString::fromLatin1(GetGuildMarkStateString(1))) + 4 * digit +
+                                m_infoGrid->verticalScrollBar()->sizeHint().width() + 2 * m_infoGrid->frameWidth());
 
     m_infoGrid->setIconSize(GUILD_MARK_PIXELS);
     connect(m_itemGrid, &CGridCtrl::Clicked, this, [this](int row) {
@@ -147,7 +160,7 @@ bool CDVGuildAdminDlg::DBGetGuildInfo(const GuildNameText& name, std::uint32_t g
     auto loaded = LoadGuild(m_db, name, guildUid);
     if (!loaded || !loaded.row)
         return Refuse(name.IsEmpty() ? static_cast<QWidget*>(m_uid) : m_name,
-                      loaded ? NOT_FOUND : "DB Execute Error !!(CDVGuildAdminDlg::DBGetGuildInfo)");
+                      loaded ? NOT_FOUND : WithMisfit("DB Execute Error !!(CDVGuildAdminDlg::DBGetGuildInfo)", loaded));
     m_guild = std::move(*loaded.row);
     FillInfoGrid();
     return true;

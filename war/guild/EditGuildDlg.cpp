@@ -22,23 +22,22 @@ CEditGuildDlg::CEditGuildDlg(SGUILD_INFO guild, bool editable, CDVGuildAdminDlg&
 
 void CEditGuildDlg::OnOK()
 {
-    std::string name;
-    if (!m_name->Read(name))
+    const auto name = m_name->ReadEdited<sizeof(GuildNameText)>();
+    if (!name)
         return;
-    if (name.empty())
+    if (name->text.empty())
         return void(Refuse(m_name, "Input GuildName !!"));
 
-    // The stored name may fill all 30 bytes. Left alone, it stays as it is; a typed one must leave room for the zero.
-    if (name != m_guild.GuildName.View())
+    if (!name->kept)
     {
-        if (name.size() > GuildNameText::MAX_LENGTH)
+        if (name->IsTooLong())
             return void(Refuse(m_name, Format("GuildName is invalid !!(Max: %dBytes)", GuildNameText::MAX_LENGTH)));
         if (!AskOkCancel(this, "GuildName is changed !!\n Are you apply?"))
             return;
-        if (m_owner.DBIsGuildNameExist(name))
-            return void(Refuse(m_name, Format("GuildName(%s) is already exist !!", name)));
-        m_guild.GuildName = name;
+        if (m_owner.DBIsGuildNameExist(name->Field()))
+            return void(Refuse(m_name, Format("GuildName(%s) is already exist !!", name->text)));
     }
+    m_guild.GuildName = name->Field();
     m_guild.MarkState = m_markState->Value<std::uint8_t>();
     EndDialog(true);
 }

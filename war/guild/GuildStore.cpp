@@ -22,7 +22,7 @@ DbRows<SGUILD_MARK_WAITING> LoadWaitingMarks(CODBCStatement& db)
 {
     auto result = db.Call("{call dbo.vorn_PROCEDURE_080827_0054(?)}", GUILD_MARK_WAITING)
                       .Rows<SGUILD_MARK_WAITING>([](CDbColumns& bind, SGUILD_MARK_WAITING& row) {
-                          bind(row.GuildUID, row.GuildName, row.MarkImage, row.MarkState);
+                          bind(row.GuildUID, Whole(row.GuildName), row.MarkImage, row.MarkState);
                       });
     for (SGUILD_MARK_WAITING& mark : result.rows)
         mark.MarkImage.resize(GUILD_MARK_SIZE);
@@ -33,8 +33,9 @@ DbRows<GuildMember> LoadGuildMembers(CODBCStatement& db, std::uint32_t guildUid)
 {
     return db.Call("{call dbo.vorn_PROCEDURE_080827_0019(?)}", guildUid)
         .Rows<GuildMember>([](CDbColumns& bind, GuildMember& row) {
-            bind(row.accountName, row.characterName, row.unitKind, row.influence, row.level, row.fame, row.pvpWins,
-                 row.pvpLosses, row.rank);
+            // A name that fills its column is shown whole: cut, it would read as another's.
+            bind(Whole(row.accountName), Whole(row.characterName), row.unitKind, row.influence, row.level, row.fame,
+                 row.pvpWins, row.pvpLosses, row.rank);
         });
 }
 

@@ -31,14 +31,17 @@ bool ReadNumber(CTextField* field, const char* what, std::int32_t min, std::int3
 
 bool ReadName(CTextField* field, const char* what, NameText& name)
 {
-    if (!field->Read(name))
+    const auto edited = field->ReadEdited<sizeof(NameText)>();
+    if (!edited)
         return false;
-    if (name.IsEmpty())
+    if (edited->text.empty())
         return Refuse(field, Format("Input %s !!", what));
-    // The rule sees the name cut to the field's length, so that a stored name of all 20 bytes, left alone, passes as
-    // it did and is stored whole again.
-    return IsValidCharacterName(CutAtCharacter(name, NameText::MAX_LENGTH)) ||
-           Refuse(field, Format("Invalid %s !!", what));
+    // The rule sees the name within the length that it allows, so that a stored name of all 20 bytes, left alone,
+    // passes as it did.
+    if (!IsValidCharacterName(CutAtCharacter(edited->text, NameText::MAX_LENGTH)))
+        return Refuse(field, Format("Invalid %s !!", what));
+    name = edited->Field();
+    return true;
 }
 
 } // namespace
@@ -75,7 +78,8 @@ bool CWRSeviceSettingDlg::OnInitDialog()
     const auto group = m_owner.DBQ_LoadServerGroupInfo();
     // Taken for unregistered, the service would lose its symbol, and act under a number that may be another's.
     if (!service || !group)
-        return Refuse(&m_owner, "DB Execute Error !!(CWRSeviceSettingDlg::OnInitDialog)");
+        return Refuse(&m_owner, WithMisfit("DB Execute Error !!(CWRSeviceSettingDlg::OnInitDialog)",
+                                           service ? static_cast<const DbResult&>(group) : service));
 
     if (service.row && service.row->IsRegistered())
     {

@@ -143,12 +143,12 @@ CWRankingManagement::Registration CWRankingManagement::LoadRegistration(const ch
     };
     const auto service = DBQ_LoadSelfServiceInfo();
     if (!service)
-        return {"DB Execute Error !!(CWRankingManagement::DBQ_LoadSelfServiceInfo)"};
+        return {WithMisfit("DB Execute Error !!(CWRankingManagement::DBQ_LoadSelfServiceInfo)", service)};
     if (!service.row || !service.row->IsRegistered())
         return unregistered("Service");
     const auto group = DBQ_LoadServerGroupInfo();
     if (!group)
-        return {"DB Execute Error !!(CWRankingManagement::DBQ_LoadServerGroupInfo)"};
+        return {WithMisfit("DB Execute Error !!(CWRankingManagement::DBQ_LoadServerGroupInfo)", group)};
     if (!group.row || !group.row->IsRegistered())
         return unregistered("ServerGroup");
     return {.serviceUid = service.row->ServiceUID, .group = *group.row};

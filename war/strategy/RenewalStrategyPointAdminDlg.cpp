@@ -40,8 +40,7 @@ std::vector<LayoutItem> CRenewalStrategyPointAdminDlg::MakeDayRow(std::size_t da
         field->TimePicker()->setDisplayFormat("HH:mm");
     return {WEEKDAY_NAMES[day], Row{fields.start, "~", fields.end, Stretch{}},
             Row{fields.cruCount, ":", fields.osnCount},
-            WithRoomForText(
-                Button(name + "ApplyButton", "Apply same changes to all", [this, day] { ApplyDayToAllDays(day); }))};
+            Button(name + "ApplyButton", "Apply same changes to all", [this, day] { ApplyDayToAllDays(day); })};
 }
 
 bool CRenewalStrategyPointAdminDlg::OnInitDialog()
@@ -119,8 +118,12 @@ void CRenewalStrategyPointAdminDlg::OnBnClickedSave()
     const bool weekStored = DBUpdateSummonTime(week);
     const bool planStored = DBUpdateSummonInfo();
     // The servers are told even after a failure, since part of the data may have changed.
-    const bool sent = Context().SendToPreServer(
-        EncodeMessage(MSG_PA_ADMIN_STRATRGYPOINT_INFO_CHANGE{Context().GetServerGroupInfo().database.name}));
+    // The servers find the group by its database's name; cut, it would be another's.
+    const std::string& database = Context().GetServerGroupInfo().database.name;
+    const std::optional<MessageName> name = MessageName::Fit(database);
+    if (!name)
+        Tell(this, NameTooLongText<20>("database name", database));
+    const bool sent = name && Context().SendToPreServer(EncodeMessage(MSG_PA_ADMIN_STRATRGYPOINT_INFO_CHANGE{*name}));
     Tell(this, weekStored && planStored && sent ? "Save Success!!" : "Save Fail!!");
     EndDialog(true);
 }

@@ -55,3 +55,64 @@ TEST_F(BlockTest, ABlockThatTheSocketRefusesIsReported)
     }));
     EXPECT_THAT(told, ElementsAre("disconnected from PreServer !!"));
 }
+
+TEST_F(BlockTest, StoredReasonsLeftAloneGoBackByteForByteOrNotAtAll)
+{
+    const auto stored = [this] {
+        return Sql("SELECT * FROM td_BlockedAccounts UNION ALL SELECT count(*), 0, 0, 0, 0, 0, 0 FROM "
+                   "vorn_log_blockedAccount");
+    };
+    bool shown = false;
+    const auto searchCarl = [&](const std::string& userReason, const std::string& adminReason) {
+        Sql(Format("UPDATE td_BlockedAccounts SET BlockedReason = '%s', BlockedReasonForOnlyAdmin = '%s'", userReason,
+                   adminReason));
+        if (std::exchange(shown, true))
+            Answer({false}); // Leaving carl's account asks whether to unblock it.
+        Search("carl");
+        (void)Told();
+        ForgetCalls();
+    };
+    const std::string full(200, 'u'), edge = std::string(198, 'a') + "별";
+    struct Case
+    {
+        std::string userReason, adminReason;
+        std::function<void(Ui)> edit;
+        std::string told;
+    };
+    const std::vector<Case> cases = {
+        // 200 bytes cannot travel with their zero, and cut they would be stored as another reason.
+        {full, "Seen in the trade log", {}, "Block Reason for User is too long to send !!(200Bytes, Max: 199Bytes)"},
+        {"Duplicated items", edge, [](Ui ui) { ui.Choose("typeList", "Related Money"); },
+         "Block Reason for only Admin is too long to send !!(200Bytes, Max: 199Bytes)"},
+        {full, full, [](Ui ui) { ui.Type("adminReasonEdit", "Typed"); },
+         "Block Reason for User is too long to send !!(200Bytes, Max: 199Bytes)"},
+    };
+    OpenUserManagement();
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.told);
+        searchCarl(test.userReason, test.adminReason);
+        const TextRows before = stored();
+        Edit("editBlockButton", [&](Ui ui) {
+            if (test.edit)
+                test.edit(ui);
+            ui.Click("okButton");
+            ui.Click("cancelButton");
+        });
+        Answer({true});
+        m_ui.Click("unblockButton");
+        EXPECT_THAT(Told(), ElementsAre(test.told, "Do you want to unblock this account?", test.told));
+        EXPECT_THAT(Received(T_PA_ADMIN_BLOCK_ACCOUNT), IsEmpty());
+        EXPECT_THAT(Received(T_PA_ADMIN_UNBLOCK_ACCOUNT), IsEmpty());
+        EXPECT_EQ(stored(), before);
+    }
+
+    // White space at the end of a stored reason is the reason's own, where a typed one loses it.
+    const std::string spaced = std::string(197, 's') + "  ", full199 = std::string(197, 'a') + "별";
+    searchCarl(spaced, full199);
+    Edit("editBlockButton", [](Ui ui) { ui.Click("okButton"); });
+    EXPECT_EQ(WaitForMessage(T_PA_ADMIN_BLOCK_ACCOUNT).size(), 466U);
+    EXPECT_THAT(Told(), IsEmpty());
+    EXPECT_EQ(Sql("SELECT BlockedReason, BlockedReasonForOnlyAdmin FROM td_BlockedAccounts"),
+              (TextRows{{spaced, full199}}));
+}

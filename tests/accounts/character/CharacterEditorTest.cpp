@@ -82,6 +82,8 @@ TEST_F(CharacterEditorTest, AStoredNameThatFillsTheFieldIsLoadedAndSavedWhole)
                 "UPDATE td_Character SET CharacterName = '" +
                 name + "', Propensity = 0 WHERE UniqueNumber = 104");
             const TextRows others = Sql("SELECT * FROM td_Character WHERE UniqueNumber <> 104");
+            // The PreServer is told of a change of authority by the name, which it takes only up to 19 bytes.
+            const bool tellable = name.size() < 20;
             Answer({false}); // Keep the block, which lets the editor save.
             Search("carl");
             EXPECT_THAT(Told(), ElementsAre("Do you want to unblock this account?"));
@@ -95,19 +97,32 @@ TEST_F(CharacterEditorTest, AStoredNameThatFillsTheFieldIsLoadedAndSavedWhole)
                     ui.Type("nameEdit", name);
                 if (retyped == std::string("propensityEdit"))
                     ui.Type("propensityEdit", "5");
-                ui.Choose("authorityList", "Gamemaster");
+                if (tellable)
+                    ui.Choose("authorityList", "Gamemaster");
                 ui.Click("okButton");
             });
             EXPECT_THAT(Told(), ElementsAre(SAVED)) << name << ' ' << retyped;
             EXPECT_EQ(SqlValue("SELECT CharacterName || '/' || Propensity FROM td_Character WHERE UniqueNumber = 104"),
                       name + (retyped == std::string("propensityEdit") ? "/5" : "/0"));
             EXPECT_EQ(Sql("SELECT * FROM td_Character WHERE UniqueNumber <> 104"), others);
-            // The PreServer still gets 19 bytes and their zero.
+            if (!tellable)
+                continue;
             const sandbox::Bytes sent = WaitForMessage(T_PA_ADMIN_LOG_CHARACTER_RACEACCOUNTTYPE_CHANGE, ++reports);
-            EXPECT_EQ(sandbox::Reader(sent, 22).Text(20), CutAtCharacter(name, 19));
+            EXPECT_EQ(sandbox::Reader(sent, 22).Text(20), name);
             EXPECT_EQ(sent.at(41), 0);
             Sql("UPDATE td_Character SET Race = 2 WHERE UniqueNumber = 104");
         }
+
+    // Its authority, which the PreServer would be told of under the first 19 bytes, the namesake's, is not changed.
+    const TextRows before = Sql(CINDER);
+    ASSERT_TRUE(WaitFor([this] { return m_ui.IsEnabled("editCharacterButton"); }));
+    Edit("editCharacterButton", [&](Ui ui) {
+        ui.Choose("authorityList", "Gamemaster");
+        ui.Click("okButton");
+    });
+    EXPECT_THAT(Told(), ElementsAre(HasSubstr("The character name " + std::string(18, 'N') + "별 has 20 bytes")));
+    EXPECT_EQ(Sql(CINDER), before);
+    EXPECT_THAT(Received(T_PA_ADMIN_LOG_CHARACTER_RACEACCOUNTTYPE_CHANGE), SizeIs(reports));
 }
 
 TEST_F(CharacterEditorTest, ARefusedOrFailedSaveLeavesNoTrace)

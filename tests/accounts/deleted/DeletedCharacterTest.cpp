@@ -79,3 +79,21 @@ TEST_F(DeletedCharacterTest, ACallWithoutAnAnswerIsAFailure)
                 ElementsAre(StartsWith("Are you sure"), "Delete character error !!, DB Execute Error", UNBLOCK));
     EXPECT_THAT(Calls(), testing::Not(Contains(testing::HasSubstr("vorn_log_"))));
 }
+
+TEST_F(DeletedCharacterTest, ANameThatFillsItsColumnIsDeletedAndLoggedWhole)
+{
+    // Cut to 19 bytes, the name would be that of no deleted character, or of another one.
+    Sql(R"(
+        INSERT INTO td_DeletedCharacter (UniqueNumber, CharacterName, AccountName, AccountUniqueNumber)
+        VALUES (105, 'EmberEmberEmberEmbe', 'carl', 13), (106, 'EmberEmberEmberEmber', 'carl', 13);
+        INSERT INTO td_CharacterDeletion VALUES (105, '2010-04-28 15:30:00'), (106, '2010-04-29 15:30:00');)");
+    OpenCinder();
+    Answer({true});
+    Command("EmberEmberEmberEmber", "Permanently delete character");
+    EXPECT_THAT(Told(), ElementsAre("Are you sure you want to delete character(EmberEmberEmberEmber)?",
+                                    "Permanently deleted character !!", UNBLOCK));
+    EXPECT_THAT(Sql("SELECT UniqueNumber, CharacterName FROM td_DeletedCharacter"),
+                ElementsAre(Texts{"105", "EmberEmberEmberEmbe"}));
+    EXPECT_THAT(Calls("vorn_log_insert_user_game_start_end"),
+                ElementsAre(HasSubstr("'EmberEmberEmberEmber', int 13, 'carl'")));
+}

@@ -138,3 +138,12 @@ TEST_F(PartnerEditorTest, APartnerThatDidNotLoadCannotBeSaved)
     EditPartner([](Ui ui) { EXPECT_THAT(ui.EnabledButtons(), ElementsAre("Cancel")); });
     EXPECT_THAT(Told(), ElementsAre("ERROR : SQLFetch"));
 }
+
+TEST_F(PartnerEditorTest, APartnerWhoseStoredNameIsTooLongForItsFieldIsNamed)
+{
+    OpenCinder();
+    GiveWiderText("vorn_Load_td_petInfo", "Name", 1, std::string(41, 'p'));
+    EditPartner([](Ui ui) { EXPECT_THAT(ui.EnabledButtons(), ElementsAre("Cancel")); });
+    EXPECT_THAT(Told(), ElementsAre("ERROR : SQLFetch\nName does not fit: 41 bytes, field 40 bytes "
+                                    "(dbo.vorn_Load_td_petInfo, row 1, column 3)"));
+}

@@ -268,3 +268,14 @@ TEST_F(UserWindowTest, OpensWithTheLastSearchSelectedSoThatTypingReplacesIt)
     QTest::keyClicks(&search, "bob");
     EXPECT_EQ(search.text(), "bob");
 }
+
+TEST_F(UserWindowTest, ASearchThatFailsOnAStoredNameTooLongForItsFieldNamesIt)
+{
+    OpenUserManagement();
+    GiveWiderText("vorn_PROCEDURE_080827_0037", "CharacterName", 2, std::string(21, 'n'));
+    m_ui.Type("searchEdit", "alice");
+    m_ui.Click("searchButton");
+    EXPECT_THAT(Told(), ElementsAre("Error\nCharacterName does not fit: 21 bytes, field 20 bytes "
+                                    "(dbo.vorn_PROCEDURE_080827_0037, row 2, column 3)"));
+    EXPECT_EQ(m_ui.Text("accountEdit"), "");
+}

@@ -124,8 +124,21 @@ TEST_F(DbCallTest, AWholeTextKeepsAllItsFieldsBytesOrFailsTheFetch)
         ASSERT_TRUE(loaded && loaded.row) << name;
         EXPECT_EQ(loaded.row->View(), GameText(name));
     }
-    for (const std::string& name : {std::string(21, 'w'), std::string(19, 'w') + "별"})
-        EXPECT_EQ(load(name).status, DbStatus::FetchFailed) << name;
+    // The failure names what did not fit, in the result and in the debug output alike.
+    for (const auto& [name, misfit] : {std::pair{std::string(21, 'w'), "21 bytes, field 20 bytes"},
+                                       std::pair{std::string(19, 'w') + "별", "21 bytes, field 20 bytes"},
+                                       std::pair{std::string(30, 'w'), "30 bytes, field 20 bytes"}})
+    {
+        const CDebugCapture debug;
+        const auto loaded = load(name);
+        EXPECT_EQ(loaded.status, DbStatus::FetchFailed) << name;
+        const std::string line =
+            "GuildName does not fit: " + std::string(misfit) + " (dbo.vorn_PROCEDURE_080827_0017, row 1, column 2)";
+        EXPECT_EQ(loaded.misfit, line);
+        EXPECT_THAT(debug.Text(), HasSubstr("(column 2 does not fit)\r\n" + line + "\n"));
+        EXPECT_EQ(WithMisfit("Error", loaded), "Error\n" + line);
+    }
+    EXPECT_EQ(WithMisfit("Error", load(std::string(20, 'w'))), "Error");
 
     // What is only shown is cut, as before.
     const auto shown = m_db.Call("{call dbo.vorn_PROCEDURE_080827_0017(?,?)}", VarChar<30>(""), 1)
@@ -374,7 +387,8 @@ TEST_F(LongResultTest, AFailureFarIntoItKeepsTheRowsBeforeIt)
          "(after 3000 rows)"},
         {"a number does not fit",
          [&] { Sql("UPDATE ti_Monster SET Column4 = 1099511627776 WHERE MonsterUnitKind = 2500"); }, 2499,
-         "(column 4 does not fit)"},
+         "(column 4 does not fit)\r\nColumn4 does not fit: 1099511627776, field 32 bits "
+         "(dbo.vorn_PROCEDURE_080827_0062, row 2500, column 4)\n"},
     };
     for (const Case& test : cases)
     {

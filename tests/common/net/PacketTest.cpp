@@ -158,17 +158,36 @@ TEST_F(SocketTest, WritesFromTwoThreadsReachASlowReaderWholeAndInOrder)
     EXPECT_THAT(received, ElementsAre(COUNT, COUNT));
 }
 
-TEST_F(SocketTest, WhatThePeerSaidComesBeforeItsClose)
+TEST_F(SocketTest, WhatThePeerSaidComesBeforeItsCloseOrTheFaultThatEndsTheLink)
 {
-    Texts events;
-    QObject::connect(&m_socket, &CWinSocket::MessageQueued,
-                     [&] { events.push_back(std::to_string(m_socket.GetRecvdMessage().value().at(0))); });
-    QObject::connect(&m_socket, &CWinSocket::Closed, [&] { events.emplace_back("closed"); });
-    m_peer->write(QByteArray::fromHex("01 00 00 00 07  01 00 00 00 08"));
-    m_peer->disconnectFromHost();
-    ASSERT_TRUE(WaitFor([&] { return events.size() == 3; }));
-    EXPECT_THAT(events, ElementsAre("7", "8", "closed"));
-    EXPECT_FALSE(m_socket.WriteMessageType(T_PM_CONNECT_ALIVE));
+    Bytes badChecksum = Frame(Hex("01 02 03"), true, 6, 29);
+    badChecksum[4] ^= 1;
+    const std::vector<std::pair<const char*, Bytes>> endings{
+        {"close", {}}, {"body too long", Hex("D9 05 00 00")}, {"bad checksum", badChecksum}};
+    for (const auto& [ending, bytes] : endings)
+    {
+        SCOPED_TRACE(ending);
+        Texts events;
+        const auto onMessage = QObject::connect(&m_socket, &CWinSocket::MessageQueued, [&] {
+            const std::optional<Message> message = m_socket.GetRecvdMessage();
+            events.push_back(message ? std::to_string(message->at(0)) : "none");
+        });
+        const auto onEnded = QObject::connect(&m_socket, &CWinSocket::Ended, [&] { events.emplace_back("ended"); });
+        const auto onClosed = QObject::connect(&m_socket, &CWinSocket::Closed, [&] { events.emplace_back("closed"); });
+        // Two whole packets and the ending, in one read.
+        m_peer->write(QByteArray::fromHex("01 00 00 00 07  01 00 00 00 08") +
+                      QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size())));
+        if (bytes.empty())
+            m_peer->disconnectFromHost();
+        ASSERT_TRUE(WaitFor([&] { return events.size() == 4; }));
+        EXPECT_THAT(events, ElementsAre("7", "8", "ended", "closed"));
+        EXPECT_TRUE(m_socket.HasEnded());
+        EXPECT_FALSE(m_socket.WriteMessageType(T_PM_CONNECT_ALIVE));
+        for (const auto& connection : {onMessage, onEnded, onClosed})
+            QObject::disconnect(connection);
+        Reconnect();
+        EXPECT_FALSE(m_socket.HasEnded());
+    }
 }
 
 TEST_F(SocketTest, APeerThatResetsTheConnectionHasClosedItToo)
@@ -199,8 +218,10 @@ TEST_F(SocketTest, ALinkThatBreaksOffEndsAsThePeersCloseDoesButNoCloseOfOurOwn)
         Reconnect();
     }
 
-    // What this side closes, and a connection that never came up, are no news to the owner.
+    // What this side closes, and a connection that never came up, are no news to the owner. The first has ended
+    // all the same, and the second never began.
     m_socket.CloseSocket();
+    EXPECT_TRUE(m_socket.HasEnded());
     bool refused = false;
     QObject::connect(&m_socket, &CWinSocket::ConnectFinished, [&](bool connected) { refused = !connected; });
     const quint16 port = m_server.serverPort();
@@ -209,6 +230,7 @@ TEST_F(SocketTest, ALinkThatBreaksOffEndsAsThePeersCloseDoesButNoCloseOfOurOwn)
     ASSERT_TRUE(WaitFor([&] { return refused; }));
     QCoreApplication::processEvents();
     EXPECT_EQ(closed, 0);
+    EXPECT_FALSE(m_socket.HasEnded());
 }
 
 TEST_F(SocketTest, SendingAndReassemblingAllocateNothing)

@@ -144,6 +144,55 @@ TEST(MoneyGraph, KeepsASpikeAmongFarMoreRowsThanPixels)
     EXPECT_EQ(graph.grab().toImage().pixelColor(5 + 614, 30), QColor(Qt::red));
 }
 
+TEST(MoneyGraph, EachNumberIsWholeInsideTheFrameAndClearOfTheLinesAtEverySize)
+{
+    // Zero at the bottom, at the top, in the middle, just below the top line and just above the bottom one, on a
+    // level, between two; and the most rows of one number each.
+    std::vector<std::vector<std::int64_t>> series{
+        {},      {120, 5000000000}, {-5563690, -120},      {5563690, -5563690}, {100, -5563690}, {5563690, -100},
+        {2, -1}, {5, -7},           {INT64_MIN, INT64_MAX}};
+    series.emplace_back(49, -3).push_back(40);
+    CMoneyGraph graph;
+    for (const std::vector<std::int64_t>& values : series)
+        for (const QSize size : {graph.sizeHint(), graph.minimumSizeHint(),
+                                 QSize(graph.minimumSizeHint().width(), (graph.minimumSizeHint().height() + 364) / 2),
+                                 QSize(1050, graph.minimumSizeHint().height() + 13)})
+        {
+            graph.resize(size);
+            graph.Show(values, Qt::black);
+            const std::vector<CMoneyGraph::NumberLabel> labels = graph.Labels();
+            const std::size_t rowLabels =
+                (values.size() + CGraphScale(values).RowsPerLine()) / CGraphScale(values).RowsPerLine();
+            ASSERT_EQ(labels.size(), rowLabels + 7);
+            // The top, the levels, the bottom and the zero line.
+            const std::vector<int> lines = graph.LinesAcross();
+            ASSERT_EQ(lines.size(), 8U);
+            for (std::size_t i = 0; i < labels.size(); ++i)
+            {
+                const CMoneyGraph::NumberLabel& label = labels[i];
+                SCOPED_TRACE(testing::Message()
+                             << label.text.toStdString() << " of " << values.size() << " values, first "
+                             << (values.empty() ? 0 : values[0]) << ", at " << size.width() << " x " << size.height());
+                EXPECT_TRUE(graph.rect().adjusted(1, 1, -2, -2).contains(label.place));
+                for (const int y : lines)
+                    EXPECT_TRUE(y < label.place.top() || y > label.place.bottom()) << y;
+                // Next to its own line: no other line runs between them.
+                const int own = i < rowLabels        ? lines[7]
+                                : i == rowLabels     ? lines[0]
+                                : i == rowLabels + 1 ? lines[6]
+                                                     : lines[i - rowLabels - 1];
+                for (const int y : lines)
+                    EXPECT_FALSE(y != own && (y - own) * (y - label.place.center().y()) < 0 &&
+                                 std::abs(y - own) < std::abs(label.place.center().y() - own))
+                        << y << " between the label and " << own;
+                for (std::size_t j = 0; j < i; ++j)
+                    EXPECT_TRUE(!labels[j].place.intersects(label.place) ||
+                                (labels[j].place == label.place && labels[j].text == label.text))
+                        << labels[j].text.toStdString();
+            }
+        }
+}
+
 TEST_F(MoneyWindowTest, ListsGroupsAndDrawsEachCurrency)
 {
     EXPECT_THAT(Calls(), ElementsAre("vorn_log_Search_StatisticsMoney(datetime 2008-08-27 12:00:00, datetime "

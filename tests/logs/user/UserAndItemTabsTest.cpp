@@ -230,3 +230,16 @@ TEST_F(UserAndItemTabsTest, ItemsThatFailToLoadAreReported)
     OpenTab("CharacterItem Log");
     EXPECT_THAT(Told(), ElementsAre("DB Execute Error !!(CLogTabItem::OnInitDialog)"));
 }
+
+TEST_F(UserAndItemTabsTest, ADoubleClickSearchesByTheWholeName)
+{
+    // The first 19 bytes of the one account's name are the other's.
+    Sql("INSERT INTO vorn_log_user_game_start_end (LogType, Time, CharacterName, AccountName) VALUES "
+        "(28, '2008-08-28 11:00:00', 'Twenty', 'abcdefghijklmnopqrst'), "
+        "(28, '2008-08-28 10:00:00', 'Nineteen', 'abcdefghijklmnopqrs')");
+    OpenTab("User Log");
+    m_ui.Click("selectAllButton");
+    EXPECT_THAT(SearchColumn(0), ElementsAre("abcdefghijklmnopqrst", "abcdefghijklmnopqrs"));
+    m_ui.DoubleClickCell("logGrid", 1, 0);
+    EXPECT_THAT(SearchColumn(1), ElementsAre("Twenty"));
+}

@@ -46,6 +46,24 @@ TEST_F(LogWindowTest, GuildItemsAreFoundByEachCondition)
     EXPECT_THAT(SearchColumn(4), ElementsAre("Aria"));
 }
 
+TEST_F(LogWindowTest, ADoubleClickOnAGuildItemSearchesByTheWholeName)
+{
+    // The first 29 bytes of the one guild's name are the other's, the first 19 of the one account's the other's.
+    const std::string guild(30, 'G');
+    Sql("INSERT INTO vorn_log_GuildItem VALUES (53, '2008-08-28 09:00:00', 1, '" + guild +
+        "', 201, 'abcdefghijklmnopqrst', 2011, 'Twenty', 1, 1, 0, 0, 1, 1), (53, '2008-08-28 08:00:00', 2, '" +
+        guild.substr(0, 29) + "', 202, 'abcdefghijklmnopqrs', 2021, 'Nineteen', 2, 2, 0, 0, 1, 1)");
+    OpenTab("GuildItem Log");
+    EXPECT_THAT(SearchColumn(3), ElementsAre("abcdefghijklmnopqrst", "abcdefghijklmnopqrs"));
+    for (const int column : {2, 3})
+    {
+        m_ui.Click("resetButton");
+        Search();
+        m_ui.DoubleClickCell("logGrid", 1, column);
+        EXPECT_THAT(SearchColumn(4), ElementsAre("Twenty")) << column;
+    }
+}
+
 TEST_F(LogWindowTest, BlocksAreFoundWithBothEndsOfThePeriodAndWithoutARowLimit)
 {
     Sql("INSERT INTO vorn_log_blockedAccount VALUES (208, '2008-08-28 00:00:00', '#1', 2, '2008-08-01 01:00:00', "

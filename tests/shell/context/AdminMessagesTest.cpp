@@ -74,3 +74,27 @@ TEST(AdminMessages, FieldsLieAtTheirOffsets)
                      reply.MapIndex, reply.ChannelIndex, reply.ClientState),
               "8 2010-04-28 15:30:59 R A C S 258 3 6");
 }
+
+TEST(AdminMessages, ANameGoesIntoAMessageWholeOrNotAtAll)
+{
+    // 19 bytes, 20, and a text with a zero inside, which would read as a shorter name.
+    const std::vector<std::pair<std::string, bool>> names{
+        {std::string(19, 'n'), true},
+        {std::string(20, 'n'), false},
+        {std::string("ab\0cd", 5), false},
+    };
+    for (const auto& [name, fits] : names)
+    {
+        const std::optional<MessageName> fitted = MessageName::Fit(name);
+        ASSERT_EQ(fitted.has_value(), fits) << name;
+        if (!fits)
+            continue;
+        const auto bytes = EncodeMessage(MSG_PA_ADMIN_GET_ACCOUNT_INFO{*fitted, {}});
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.data()) + 2, name.size()), name);
+        EXPECT_EQ(bytes.at(2 + name.size()), 0) << name;
+    }
+    // A field that arrives full is read within its size, whole.
+    const auto reply = DecodeMessage<MSG_PA_ADMIN_UNBLOCK_ACCOUNT_OK>(
+        Padded("0A B0 41414141414141414141414141414141414141414141", 22));
+    EXPECT_EQ(reply.Name.View(), std::string(20, 'A'));
+}

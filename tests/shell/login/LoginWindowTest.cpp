@@ -77,7 +77,12 @@ TEST_F(LoginWindowTest, ARefusedLoginEndsTheProgram)
     Connect("admin", "");
     EXPECT_THAT(Told(), ElementsAre("Enter log in name", "Enter your password"));
 
-    const Ui login = Connect("abcdefghijklmnopqrstuvwxy", "pw");
+    // Cut to the 19 bytes that the message carries, the name would log in as another operator.
+    Connect("abcdefghijklmnopqrst", "pw");
+    EXPECT_THAT(Told(), ElementsAre(HasSubstr("The log in name abcdefghijklmnopqrst has 20 bytes, more than the 19")));
+    EXPECT_THAT(Received(T_PA_ADMIN_CONNECT), IsEmpty());
+
+    const Ui login = Connect("abcdefghijklmnopqrs", "pw");
     EXPECT_THAT(WaitUntilTold(), ElementsAre("Fail PreServer1 certification!!"));
     EXPECT_FALSE(login.IsOpen());
     EXPECT_EQ(WaitForMessage(T_PA_ADMIN_CONNECT),

@@ -74,14 +74,17 @@ void ExpectRoomForText(const QPushButton& button)
 
 } // namespace
 
+constexpr const char* TOOLS[] = {
+    "userManagementButton",  "experienceViewerButton", "secretButton",       "logManagementButton",
+    "statisticsMoneyButton", "happyHourEventButton",   "itemEventButton",    "eventMonsterButton",
+    "monthlyArmorButton",    "cashShopButton",         "wpShopButton",       "guildManagementButton",
+    "outPostButton",         "strategyPointButton",    "worldRankingButton", "serverManagementButton",
+    "autoNoticesButton",     "petitionSystemButton",   "encryptionButton"};
+
 TEST_P(ToolWindowSizesTest, EachToolFitsTheScreenAndShowsFiveRowsOfEachGridAtItsLeastSize)
 {
     LogIn();
-    for (const char* button : {"userManagementButton", "experienceViewerButton", "secretButton", "logManagementButton",
-                               "statisticsMoneyButton", "happyHourEventButton", "itemEventButton", "eventMonsterButton",
-                               "monthlyArmorButton", "cashShopButton", "wpShopButton", "guildManagementButton",
-                               "outPostButton", "strategyPointButton", "worldRankingButton", "serverManagementButton",
-                               "autoNoticesButton", "petitionSystemButton", "encryptionButton"})
+    for (const char* button : TOOLS)
     {
         SCOPED_TRACE(button);
         const Ui tool = OpenAtLeastSize(button);
@@ -102,20 +105,21 @@ TEST_P(ToolWindowSizesTest, EachToolFitsTheScreenAndShowsFiveRowsOfEachGridAtIts
     }
 }
 
-TEST_P(ToolWindowSizesTest, LongLabelsHaveRoomAtTheLeastSize)
+TEST_P(ToolWindowSizesTest, EveryButtonHasRoomForItsTextAtTheLeastSize)
 {
     LogIn();
-    const std::vector<std::pair<const char*, std::vector<const char*>>> buttons{
-        {"experienceViewerButton", {"toLevelButton", "toExperienceButton"}},
-        {"strategyPointButton", {"sundayApplyButton", "saturdayApplyButton"}},
-        {"petitionSystemButton", {"applyButton"}},
-        {"userManagementButton", {"blockButton", "editBlockButton", "unblockButton", "deletedCharacterButton"}},
-    };
-    for (const auto& [tool, names] : buttons)
+    for (const QPushButton* button : MainWindow().findChildren<QPushButton*>())
+        if (button->isVisible())
+            ExpectRoomForText(*button);
+    for (const char* tool : TOOLS)
     {
+        SCOPED_TRACE(tool);
         const Ui window = OpenAtLeastSize(tool);
-        for (const char* name : names)
-            ExpectRoomForText(window.Find<QPushButton>(name));
+        ASSERT_TRUE(window.IsOpen());
+        for (const QPushButton* button : window.Window()->findChildren<QPushButton*>())
+            if (button->isVisible())
+                ExpectRoomForText(*button);
+        window.Window()->close();
     }
 
     // On the PCBang rates each field follows its label with a character's room beyond the layout's spacing.

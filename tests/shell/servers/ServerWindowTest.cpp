@@ -185,6 +185,21 @@ TEST_F(ServerWindowTest, SendsAReportedNameZeroFilled)
               Hex("18 B0  41 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"));
 }
 
+TEST_F(ServerWindowTest, ANameThatFillsItsFieldIsNeverSentCut)
+{
+    // Cut to the 19 bytes that the commands carry, it would name another group.
+    OpenServers();
+    ASSERT_TRUE(ReportGroupWithoutAddresses("47 47 47 47 47 47 47 47 47 47 47 47 47 47 47 47 47 47 47 47"));
+    EXPECT_EQ(m_ui.Rows("serverGrid")[4][0], std::string(20, 'G'));
+
+    for (const char* command : {"Reload Influence Rate", "Change lock change character for new account"})
+        Command(5, command);
+    EXPECT_THAT(Told(), ElementsAre(HasSubstr("The server group name GGGGGGGGGGGGGGGGGGGG has 20 bytes"),
+                                    HasSubstr("The server group name GGGGGGGGGGGGGGGGGGGG has 20 bytes")));
+    EXPECT_THAT(Received(T_PA_ADMIN_RELOAD_INFLUENCERATE), IsEmpty());
+    EXPECT_THAT(Received(T_PA_ADMIN_SET_DBSERVER_GROUP), IsEmpty());
+}
+
 TEST_F(ServerWindowTest, OthersThanAdministratorsSeeLittleAndCommandNothing)
 {
     OpenServers("gm");
@@ -389,6 +404,87 @@ TEST_F(ServerWindowTest, AWindowThatLostItsPreServerClosesThePortEvenAfterEnd)
     EXPECT_FALSE(IsMonitorPortOpen());
 }
 
+TEST_F(ServerWindowTest, HoweverALinkEndsThePortClosesAtOnce)
+{
+    struct Link
+    {
+        const char* server;
+        int connection; ///< The login window holds the first to the PreServer.
+        const char* socket;
+    };
+    enum class Way
+    {
+        PeersClose,
+        FatalError,
+        Garbage,
+        UnknownType,
+    };
+    const std::map<Way, const char*> ways{{Way::PeersClose, "the peer's close"},
+                                          {Way::FatalError, "a fatal error"},
+                                          {Way::Garbage, "garbage"},
+                                          {Way::UnknownType, "an unknown type"}};
+    for (const Link& link : {Link{"pre", 1, "PreServer"}, Link{"im1", 0, "IMServer"}, Link{"field2", 0, "FieldServer"}})
+        for (const auto& [way, wayName] : ways)
+        {
+            SCOPED_TRACE(testing::Message() << link.server << ", " << wayName);
+            OpenServers();
+            // End stops the checks, so that only the link's own ending can close the port.
+            m_ui.Click("cancelButton");
+            ASSERT_TRUE(IsMonitorPortOpen());
+            std::string told = Format("Connection to the server has been lost\nSocket Name: CDVServerAdminDlg's %s "
+                                      "Socket\nIP: 127.0.0.1",
+                                      link.socket);
+            switch (way)
+            {
+            case Way::PeersClose: m_sandbox.CloseConnections(link.server, link.connection); break;
+            case Way::FatalError: BreakClientEnd(link.server, link.connection); break;
+            case Way::Garbage: m_sandbox.SendBytes(link.server, Hex("FF FF 00 00"), link.connection); break;
+            case Way::UnknownType:
+                m_sandbox.SendPayload(link.server, Hex("03 B0"), link.connection);
+                told = "[WinSocket Error]Unhandled Message Type: T_PA_ADMIN_GET_ACCOUNT_INFO(0XB003)\n";
+                break;
+            }
+            EXPECT_THAT(WaitUntilTold(), ElementsAre(told));
+            EXPECT_TRUE(IsSounding());
+            EXPECT_FALSE(IsMonitorPortOpen());
+        }
+}
+
+TEST_F(ServerWindowTest, WhatThePreServerSaidBeforeItsLinkBrokeIsTakenIn)
+{
+    const std::string lost = "Connection to the server has been lost\nSocket Name: CDVServerAdminDlg's PreServer "
+                             "Socket\nIP: 127.0.0.1";
+    const std::string unknown = "[WinSocket Error]Unhandled Message Type: T_PA_ADMIN_GET_ACCOUNT_INFO(0XB003)\n";
+    for (const auto& [ending, told] : {std::pair("a packet that makes no sense", lost),
+                                       {"a message cut short in their packet", lost},
+                                       {"a message type that no server sends, in their packet", unknown}})
+    {
+        SCOPED_TRACE(ending);
+        OpenServers();
+        const auto imPort = static_cast<std::uint16_t>(std::stoi(m_ui.Rows("serverGrid")[0][2].substr(11)));
+        const sandbox::Bytes change = sandbox::StateChangeMessage(T_PA_ADMIN_CHANGE_SERVER_STATE, imPort, 2);
+        const sandbox::Bytes limit =
+            sandbox::Writer().Append(Hex("15 B0")).Text("Aurora", 20).Put<std::int32_t>(777).Put<std::int32_t>(1).bytes;
+        // All in one write, and so in one read.
+        using sandbox::Writer;
+        if (told == unknown)
+            m_sandbox.SendBytes("pre", Packet(Writer().Append(change).Append(limit).Append(Hex("03 B0")).bytes), 1);
+        else if (std::string_view(ending).starts_with("a packet"))
+            m_sandbox.SendBytes(
+                "pre", Writer().Append(Packet(change)).Append(Packet(limit)).Append(Hex("FF FF 00 00")).bytes, 1);
+        else
+            m_sandbox.SendBytes("pre", Packet(Writer().Append(change).Append(limit).Append(Hex("02 B0 00 00")).bytes),
+                                1);
+
+        EXPECT_THAT(WaitUntilTold(), ElementsAre(told));
+        EXPECT_THAT(m_ui.Text("logEdit"), HasSubstr("10:30:00: server state(2)\n"));
+        EXPECT_EQ(m_ui.Grid("serverGrid").GetCell(1, 0)->GetBackClr(), QColor(200, 0, 0));
+        EXPECT_THAT(m_ui.Rows("serverGrid")[0],
+                    ElementsAre("Aurora", testing::_, testing::_, testing::_, testing::_, "777", "TRUE"));
+        EXPECT_FALSE(IsMonitorPortOpen());
+    }
+}
+
 TEST_F(ServerWindowTest, HeldMonitorConnectionsNeitherStopTheWindowNorKeepThePortOpen)
 {
     OpenServers();
@@ -416,7 +512,14 @@ TEST_F(ServerWindowTest, HeldMonitorConnectionsNeitherStopTheWindowNorKeepThePor
     ForgetCalls();
     m_ui.Click("refreshButton");
     EXPECT_EQ(WaitForMessage(T_PA_ADMIN_GET_SERVER_INFO), Hex("0B B0"));
-    EXPECT_FALSE(m_ui.Window()->grab().isNull());
+    // Only an event loop that still turns fires a timer, and one that is not held up fires it soon; a paint, or a
+    // click, would pass while it is stuck.
+    bool fired = false;
+    QElapsedTimer since;
+    since.start();
+    QTimer::singleShot(0, m_ui.Window(), [&fired] { fired = true; });
+    EXPECT_TRUE(WaitFor([&] { return fired; }));
+    EXPECT_LT(since.elapsed(), 1000);
     EXPECT_TRUE(IsMonitorPortOpen());
 
     m_sandbox.ReportStateChange("field2", 2);

@@ -175,6 +175,55 @@ TEST(Fields, WhatCannotBeShownComesBackAsItWasStored)
     EXPECT_EQ(time.Value(), GameDateTime());
 }
 
+TEST(Fields, BothTextFieldsKeepAStoredTextLeftAloneWholeAndCutOnlyWhatWasTyped)
+{
+    struct Case
+    {
+        const char* what;
+        std::string given;
+        std::optional<std::string> typed; ///< None: left alone.
+        bool kept;
+        std::string stored; ///< What the field of 20 bytes holds afterwards.
+    };
+    const std::string full(20, 'f');
+    const std::vector<Case> cases = {
+        {"a text that fills the field", full, {}, true, full},
+        {"white space at its end", "name  ", {}, true, "name  "},
+        {"the same bytes typed again", full, full, true, full},
+        {"a typed text", full, "other", false, "other"},
+        {"a typed text that is too long", "", std::string(25, 't'), false, std::string(19, 't')},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        CTextField line("line");
+        CMultiLineField lines("lines");
+        line.SetText(test.given);
+        lines.SetText(test.given);
+        if (test.typed)
+        {
+            line.setText(QString::fromStdString(*test.typed));
+            lines.setPlainText(QString::fromStdString(*test.typed));
+        }
+        for (const std::optional<EditedText<20>>& edited : {line.ReadEdited<20>(), lines.ReadEdited<20>()})
+        {
+            ASSERT_TRUE(edited);
+            EXPECT_EQ(edited->kept, test.kept);
+            EXPECT_EQ(edited->Field().View(), test.stored);
+            EXPECT_EQ(edited->IsTooLong(), !test.kept && test.stored != *test.typed);
+            EXPECT_EQ(edited->FillsField(), test.kept && test.stored.size() == 20);
+        }
+        NameText read;
+        EXPECT_TRUE(line.Read(read));
+        EXPECT_EQ(read.View(), test.stored);
+    }
+
+    // Given more than the field holds, a text is never taken for whole, and is cut as a typed one would be.
+    const EditedText<20> wider = Edited<20>(std::string(21, 'w'), std::string(21, 'w'));
+    EXPECT_FALSE(wider.kept);
+    EXPECT_TRUE(wider.IsTooLong());
+}
+
 namespace
 {
 
@@ -439,6 +488,78 @@ TEST(Widgets, ALabelGreysWithTheFieldThatItNames)
     EXPECT_TRUE(label("Level :")->isEnabled());
     EXPECT_FALSE(label("Min :")->isEnabled());
     EXPECT_FALSE(label("Off :")->isEnabled());
+}
+
+TEST(Widgets, ALabelStaysDarkBesideAFieldThatIsLegibleWhileDisabled)
+{
+    QDialog window;
+    auto* group = new QGroupBox;
+    auto* shown = new CTextField("shown");
+    auto* pickers = new CDateTimeField("pickers");
+    auto* later = new CTextField("later");
+    auto* plain = new CTextField("plain");
+    KeepLegibleWhileDisabled(shown);
+    shown->setEnabled(false); // Before the layout ties its label, as a field only to be read is made.
+    Column{Form{{"Shown :", shown}, {"Period :", Row{pickers, Stretch{}}}, {"Later :", later}, {"Plain :", plain}}}
+        .ApplyTo(group);
+    Column{group}.ApplyTo(&window);
+    const auto isDark = [&window](const char* text) {
+        for (const QLabel* found : window.findChildren<QLabel*>())
+            if (found->text() == QLatin1String(text))
+            {
+                const QPalette& colours = found->palette();
+                const QPalette::ColorGroup state = found->isEnabled() ? QPalette::Active : QPalette::Disabled;
+                return colours.color(state, QPalette::WindowText) ==
+                       colours.color(QPalette::Active, QPalette::WindowText);
+            }
+        throw std::logic_error(text);
+    };
+    // The field is drawn in its text colour, and so is its label.
+    EXPECT_EQ(shown->palette().color(QPalette::Disabled, QPalette::Text),
+              shown->palette().color(QPalette::Active, QPalette::Text));
+    EXPECT_TRUE(isDark("Shown :"));
+    pickers->setEnabled(false);
+    EXPECT_FALSE(isDark("Period :"));
+    KeepLegibleWhileDisabled(pickers); // Colours that come after the state count too.
+    EXPECT_TRUE(isDark("Period :"));
+
+    // Also with what holds them both.
+    group->setEnabled(false);
+    EXPECT_TRUE(isDark("Shown :"));
+    EXPECT_TRUE(isDark("Period :"));
+    EXPECT_FALSE(isDark("Later :"));
+    EXPECT_FALSE(isDark("Plain :"));
+    KeepLegibleWhileDisabled(later);
+    EXPECT_TRUE(isDark("Later :"));
+    group->setEnabled(true);
+    EXPECT_TRUE(isDark("Plain :"));
+}
+
+TEST(Widgets, EveryButtonKeepsItsTextClearOfTheFrame)
+{
+    // Pressed together to their least width, as a window at its least size presses them.
+    QDialog window;
+    QPushButton* longText = Button("long", "Update PCBang HappyHourEvent", [] {});
+    QPushButton* shortText = Button("short", "OK", [] {});
+    QPushButton* changed = Button("changed", "Set", [] {});
+    Row{longText, shortText, changed}.ApplyTo(&window);
+    window.resize(1, 1);
+    window.show();
+    const auto expectRoom = [](const QPushButton* button) {
+        const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        const int digit = button->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+        EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + 2 * (digit + frame))
+            << button->text().toStdString() << " in " << button->width();
+    };
+    for (const QPushButton* button : {longText, shortText, changed})
+        expectRoom(button);
+    // The style's least width leaves a short text room enough; it gets nothing more.
+    EXPECT_EQ(shortText->width(), QPushButton("OK").sizeHint().width());
+
+    changed->setText("Initialize InfluenceWar Data");
+    window.resize(1, 1);
+    QCoreApplication::processEvents();
+    expectRoom(changed);
 }
 
 TEST(Fields, AReadOnlyFieldIsGreyUntilItIsEditableAgain)

@@ -27,6 +27,17 @@ TEST(DeclarationRules, TimesStayWithinTheirSteps)
     EXPECT_TRUE(IsValidMothershipWarStart(steps, 4, 5, end));
 }
 
+TEST_F(DeclarationTest, TheChangesTakeTheWidthBelowTheGrid)
+{
+    FromWarList("declarationButton", [](Ui ui) {
+        QCoreApplication::processEvents();
+        int groups = 0;
+        for (const QGroupBox* group : ui.Window()->findChildren<QGroupBox*>())
+            groups += group->width();
+        EXPECT_GE(groups, ui.Find("declarationGrid").width() * 9 / 10);
+    });
+}
+
 TEST_F(DeclarationTest, StoresEachOfTheFourChanges)
 {
     FromWarList("declarationButton", [this](Ui ui) {

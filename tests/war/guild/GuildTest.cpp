@@ -156,6 +156,21 @@ TEST_F(GuildTest, AStoredNameThatFillsTheFieldIsShownAndStoredWhole)
         }
 }
 
+TEST_F(GuildTest, AtItsLeastSizeTheWindowShowsAWholeNameAndBothColumnsOfTheInformation)
+{
+    Search("guildNameEdit", "푸른하늘");
+    m_ui.Window()->resize(1, 1);
+    QCoreApplication::processEvents();
+    const auto& name = m_ui.Find<QLineEdit>("guildNameEdit");
+    const QFontMetrics metrics = name.fontMetrics();
+    // The most bytes that the field takes, in Hangul, of two each, and in digits.
+    for (const QString& widest : {QString(14, QChar(0xD55C)), QString(29, u'0')})
+        EXPECT_GE(name.width(), metrics.horizontalAdvance(widest)) << widest.size();
+    const CGridCtrl& information = m_ui.Grid("infoGrid");
+    EXPECT_LE(information.columnViewportPosition(1) + information.columnWidth(1), information.viewport()->width());
+    EXPECT_GE(information.columnWidth(1), metrics.horizontalAdvance("Brigade mark in waiting status"));
+}
+
 TEST_F(GuildTest, ApprovesWhatIsTickedWhenTheOperatorConfirms)
 {
     Sql("UPDATE td_Guild SET MarkState = 1");
@@ -182,3 +197,11 @@ TEST_F(GuildTest, ApprovesWhatIsTickedWhenTheOperatorConfirms)
 }
 
 } // namespace
+
+TEST_F(GuildTest, ALoadThatFailsOnAStoredNameTooLongForItsFieldNamesIt)
+{
+    GiveWiderText("vorn_PROCEDURE_080827_0017", "GuildName", 1, std::string(31, 'N'));
+    Search("guildUidEdit", "1");
+    EXPECT_THAT(Told(), ElementsAre("DB Execute Error !!(CDVGuildAdminDlg::DBGetGuildInfo)\nGuildName does not fit: "
+                                    "31 bytes, field 30 bytes (dbo.vorn_PROCEDURE_080827_0017, row 1, column 2)"));
+}

@@ -231,6 +231,20 @@ TEST_F(WorldRankingTest, AFailedLoadIsNotTakenForAMissingRegistration)
     }
 }
 
+TEST_F(WorldRankingTest, AStoredNameTooLongForItsFieldIsNamed)
+{
+    Register();
+    OpenRanking();
+    GiveWiderText("vorn_wrk_load_selfServiceInfo", "ServiceName", 1, std::string(21, 's'));
+    m_ui.Click("serviceSettingButton");
+    const std::string misfit =
+        "\nServiceName does not fit: 21 bytes, field 20 bytes (dbo.vorn_wrk_load_selfServiceInfo, row 1, column 2)";
+    EXPECT_THAT(Told(), ElementsAre("DB Execute Error !!(CWRSeviceSettingDlg::OnInitDialog)" + misfit));
+    GiveWiderText("vorn_wrk_load_selfServiceInfo", "ServiceName", 1, std::string(21, 's'));
+    EXPECT_THAT(Steps({"arrangeButton"}),
+                ElementsAre("DB Execute Error !!(CWRankingManagement::DBQ_LoadSelfServiceInfo)" + misfit));
+}
+
 TEST_F(WorldRankingTest, RefusesWhatCannotBeRegistered)
 {
     Register();
