@@ -39,8 +39,9 @@ bool CArmorCollectionModifyDlg::OnInitDialog()
     ShowOptionName(m_entry.OptionItemNum);
 
     const GameDateTime& end = m_entry.OptionEnd;
-    m_optionEnd->SetValue({std::max<int>(end.Year, 2000), std::max<int>(end.Month, 1), std::max<int>(end.Day, 1),
-                           end.Hour, end.Minute, end.Second});
+    // What the pickers cannot show is shown as the nearest they can, and kept unless it is changed.
+    m_optionEnd->SetValue(end, {std::max<int>(end.Year, 2000), std::max<int>(end.Month, 1), std::max<int>(end.Day, 1),
+                                end.Hour, end.Minute, end.Second});
     return true;
 }
 

@@ -35,8 +35,9 @@ bool HasErrorRecord(SQLHSTMT statement)
 
 } // namespace
 
-std::optional<ReadAheadEnd> CReadAhead::ReadOn(void* statement, CDbColumns& columns, int& rowCount)
+std::optional<ReadAheadEnd> CReadAhead::ReadOn(CODBCHandles& owner, CDbColumns& columns, int& rowCount)
 {
+    void* const statement = owner.m_statement;
     std::mutex lock;
     std::condition_variable changed;
     std::size_t waiting = 0;
@@ -100,16 +101,23 @@ std::optional<ReadAheadEnd> CReadAhead::ReadOn(void* statement, CDbColumns& colu
     {
         return std::nullopt;
     }
+    // Also from the statement's Init, Clean or destructor under a visit, before the handles go: the reader is then
+    // joined, and the visit that follows finds the call failed.
     const auto stop = [&] {
         {
             const std::lock_guard guard(lock);
             stopped = true;
         }
         changed.notify_all();
-        reader.join();
+        if (reader.joinable())
+            reader.join();
     };
+    owner.SetReaderStop(stop);
     // If a visit throws, the reader stops before the record and the statement that it uses go away.
-    auto stopOnThrow = qScopeGuard(stop);
+    auto stopOnThrow = qScopeGuard([&] {
+        owner.SetReaderStop({});
+        stop();
+    });
     for (;;)
     {
         {
@@ -128,6 +136,7 @@ std::optional<ReadAheadEnd> CReadAhead::ReadOn(void* statement, CDbColumns& colu
         }
     }
     stopOnThrow.dismiss();
+    owner.SetReaderStop({});
     stop();
     if (failure)
         std::rethrow_exception(failure);
@@ -139,8 +148,8 @@ std::string WithMisfit(std::string_view text, const DbResult& result)
     return result.misfit.empty() ? std::string(text) : Format("%s\n%s", text, result.misfit);
 }
 
-CDbCall::CDbCall(CODBCStatement& db, const char* text, CDbParameters parameters, bool releaseOnError)
-    : m_db(db), m_text(text), m_parameters(std::move(parameters)), m_releaseOnError(releaseOnError)
+CDbCall::CDbCall(std::shared_ptr<CODBCHandles> db, const char* text, CDbParameters parameters, bool releaseOnError)
+    : m_db(std::move(db)), m_text(text), m_parameters(std::move(parameters)), m_releaseOnError(releaseOnError)
 {
 }
 
@@ -158,17 +167,17 @@ bool CDbCall::Wrote() &&
 
 bool CDbCall::CallWasRefused() const
 {
-    return m_db.m_refusedWhileHeld != nullptr;
+    return m_db->m_refusedWhileHeld != nullptr;
 }
 
 std::string CDbCall::RefusedCallFault() const
 {
-    return Format("%s was called while these rows were read", m_db.m_refusedWhileHeld.load());
+    return Format("%s was called while these rows were read", m_db->m_refusedWhileHeld.load());
 }
 
 DbResult CDbCall::Run(CDbColumns& columns, const std::function<bool()>& onRow, CReadAhead* ahead)
 {
-    if (const char* holder = m_db.Take(m_text))
+    if (const char* holder = m_db->Take(m_text))
     {
         // Its cursor, its bindings and perhaps the thread that reads it ahead are the other call's, so nothing of the
         // statement is touched, not even its diagnostics.
@@ -177,26 +186,35 @@ DbResult CDbCall::Run(CDbColumns& columns, const std::function<bool()>& onRow, C
         return {DbStatus::CallFailed};
     }
     // Given back after the cursor is closed.
-    const auto giveBack = qScopeGuard([this] { m_db.GiveBack(); });
-    const auto freeStatement = qScopeGuard([this] { m_db.FreeStatement(); });
-    if (m_db.IsConnected() && !m_parameters.Bind(m_db.m_statement))
+    auto giveBack = qScopeGuard([this] { m_db->GiveBack(); });
+    auto freeStatement = qScopeGuard([this] { m_db->FreeStatement(); });
+    if (m_db->IsConnected() && !m_parameters.Bind(m_db->m_statement))
     {
-        m_db.ReportFailure(Format("Query Bind FAILED: %s\r\n", m_text), m_releaseOnError);
+        m_db->ReportFailure(Format("Query Bind FAILED: %s\r\n", m_text), m_releaseOnError);
         return {DbStatus::CallFailed};
     }
-    if (!m_db.ExecuteQuery(m_text, m_releaseOnError, m_noDataFails))
+    if (!m_db->ExecuteQuery(m_text, m_releaseOnError, m_noDataFails))
         return {DbStatus::CallFailed};
 
     int rowCount = 0;
     short returnCode = SQL_SUCCESS;
     std::string misfit;
     std::string fault = ReadResults(columns, onRow, ahead, rowCount, returnCode, misfit);
-    // A call of another thread may have been refused after the last visit.
-    if (fault.empty() && CallWasRefused())
-        fault = RefusedCallFault();
     if (fault.empty())
-        return {DbStatus::Ok, rowCount};
-    m_db.ReportFailure(
+    {
+        // The cursor is closed while the call still has the statement, and the statement is given back only if no
+        // call was refused until then, on whichever thread: so a call that another thread makes at any moment is either
+        // refused and fails this one, or finds the statement free once this one is done with it.
+        freeStatement.dismiss();
+        m_db->FreeStatement();
+        if (m_db->GiveBackUnlessRefused())
+        {
+            giveBack.dismiss();
+            return {DbStatus::Ok, rowCount};
+        }
+        fault = RefusedCallFault();
+    }
+    m_db->ReportFailure(
         Format("Query Fetch FAILED: %s (%s)\r\n%s", m_text, fault, misfit.empty() ? "" : misfit + "\r\n"),
         m_releaseOnError);
     return {DbStatus::FetchFailed, rowCount, returnCode, std::move(misfit)};
@@ -212,7 +230,7 @@ std::string CDbCall::Misfit(const CDbColumns& columns, int column, int row) cons
 
     std::array<char, 129> name{};
     SQLSMALLINT nameLength = 0;
-    if (!SQL_SUCCEEDED(SQLColAttribute(m_db.m_statement, static_cast<SQLUSMALLINT>(column), SQL_DESC_NAME, name.data(),
+    if (!SQL_SUCCEEDED(SQLColAttribute(m_db->m_statement, static_cast<SQLUSMALLINT>(column), SQL_DESC_NAME, name.data(),
                                        static_cast<SQLSMALLINT>(name.size()), &nameLength, nullptr)))
         name[0] = '\0';
     // What the operator can act on first; where it was, for whoever looks into the database.
@@ -223,7 +241,7 @@ std::string CDbCall::Misfit(const CDbColumns& columns, int column, int row) cons
 std::string CDbCall::ReadResults(CDbColumns& columns, const std::function<bool()>& onRow, CReadAhead* ahead,
                                  int& rowCount, short& returnCode, std::string& misfit) const
 {
-    const SQLHSTMT statement = m_db.m_statement;
+    const SQLHSTMT statement = m_db->m_statement;
     const auto failed = [&](SQLRETURN result) {
         return result != SQL_SUCCESS &&
                (!(SQL_SUCCEEDED(result) || result == SQL_NO_DATA) || HasErrorRecord(statement));
@@ -247,7 +265,7 @@ std::string CDbCall::ReadResults(CDbColumns& columns, const std::function<bool()
                 if (ahead && readersLeft > 0 && rowCount >= READ_AHEAD_AFTER)
                 {
                     --readersLeft;
-                    end = ahead->ReadOn(statement, columns, rowCount);
+                    end = ahead->ReadOn(*m_db, columns, rowCount);
                     if (!end)
                         ahead = nullptr; // No thread could be started, so the rest is read here.
                     else if (end->visitStopped)

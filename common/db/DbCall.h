@@ -6,10 +6,11 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
-class CODBCStatement;
+class CODBCHandles;
 
 enum class DbStatus
 {
@@ -76,7 +77,8 @@ public:
 
     /// Runs on the caller's thread until the reading has ended and every row read has been visited; `rowCount` counts
     /// them. It gives what ended the reading, or nothing if no thread could be started, and then has read nothing.
-    std::optional<ReadAheadEnd> ReadOn(void* statement, CDbColumns& columns, int& rowCount);
+    /// Meanwhile `owner`, the statement's handles, can stop the reading thread before they go.
+    std::optional<ReadAheadEnd> ReadOn(CODBCHandles& owner, CDbColumns& columns, int& rowCount);
 
 protected:
     CReadAhead() = default;
@@ -157,7 +159,7 @@ public:
     template <class Record>
     using Binder = std::function<void(CDbColumns&, Record&)>;
 
-    CDbCall(CODBCStatement& db, const char* text, CDbParameters parameters, bool releaseOnError);
+    CDbCall(std::shared_ptr<CODBCHandles> db, const char* text, CDbParameters parameters, bool releaseOnError);
 
     [[nodiscard]] bool Succeeded() &&;
     /// The same for a write that counts as done only when the driver answers success, with or without information:
@@ -167,7 +169,8 @@ public:
     /// `visit` runs on the caller's thread while the cursor is open and, past the first thousand rows of the call,
     /// while a thread of its own fetches the rows that follow. So it must make no call on the same connection, and run
     /// no event loop, which could make one: it must not show a box or wait for a reply. A call on the statement
-    /// meanwhile, from whatever thread, is refused without touching it, and ends this call as a failed fetch.
+    /// meanwhile, from whatever thread, is refused without touching it, and ends this call as a failed fetch; so does
+    /// the statement's Init, Clean or destructor, which first stops the thread that reads ahead.
     template <class Record, class Visitor>
     DbResult ForEach(const Binder<Record>& binder, Visitor&& visit) &&
     {
@@ -239,7 +242,7 @@ private:
                             short& returnCode, std::string& misfit) const;
     std::string Misfit(const CDbColumns& columns, int column, int row) const;
 
-    CODBCStatement& m_db;
+    std::shared_ptr<CODBCHandles> m_db;
     const char* m_text;
     CDbParameters m_parameters;
     bool m_releaseOnError;

@@ -60,6 +60,15 @@ inline VarChar<30> TimeAsText(const GameDateTime& time)
     return time.GetSQLDateTimeString();
 }
 
+/// A time that the database may hold as NULL. A NULL loads as the zero record, which no picker shows, and which a date
+/// field gives back while the operator leaves it as it was shown; it goes back as NULL, never as a date nobody chose.
+inline std::optional<VarChar<30>> TimeAsTextOrNull(const GameDateTime& time)
+{
+    if (time == GameDateTime())
+        return std::nullopt;
+    return TimeAsText(time);
+}
+
 /// A time declared with that many digits of a second's fraction (column size 23). A bare GameDateTime has 3.
 template <int Digits>
 requires(Digits >= 0 && Digits <= 3) struct Timestamp

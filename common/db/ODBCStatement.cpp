@@ -77,11 +77,6 @@ void PrintSqlServerFields(SQLSMALLINT type, SQLHANDLE handle, SQLSMALLINT record
 
 } // namespace
 
-CODBCStatement::~CODBCStatement()
-{
-    Clean();
-}
-
 std::string CODBCStatement::ConnectionString(const OdbcDriver& driver, const DatabaseAddress& address)
 {
     if (driver.name == "SQL Server")
@@ -97,28 +92,33 @@ std::string CODBCStatement::ConnectionString(const OdbcDriver& driver, const Dat
                   Quoted(address.name), driver.extraKeywords);
 }
 
-bool CODBCStatement::Init(const OdbcDriver& driver, const DatabaseAddress& address)
+bool CODBCHandles::Init(const OdbcDriver& driver, const DatabaseAddress& address)
 {
-    Clean();
+    if (const char* holder = LetGo("CODBCStatement::Init"))
+    {
+        DebugOutPrintf("CODBCStatement::Init refused: the statement is still reading the result of %s\r\n", holder);
+        return false;
+    }
+    Release();
     SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &m_environment);
     SQLSetEnvAttr(m_environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
     SQLAllocHandle(SQL_HANDLE_DBC, m_environment, &m_connection);
     SQLSetConnectAttr(m_connection, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(LOGIN_TIMEOUT_SECONDS), 0);
 
-    const std::string text = ConnectionString(driver, address);
+    const std::string text = CODBCStatement::ConnectionString(driver, address);
     if (SQL_SUCCEEDED(SQLDriverConnect(m_connection, nullptr, OdbcText(text.c_str()), SQL_NTS, nullptr, 0, nullptr,
                                        SQL_DRIVER_NOPROMPT)) &&
         SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &m_statement)))
         return true;
 
     // A refused login names the login, which is as much a secret of the deployment as the password.
-    ProcessLogMessages(SQL_HANDLE_DBC, m_connection, "CODBCStatement::Init() Failed!\n", false,
-                       {address.login, address.password});
-    Clean();
+    CODBCStatement::ProcessLogMessages(SQL_HANDLE_DBC, m_connection, "CODBCStatement::Init() Failed!\n", false,
+                                       {address.login, address.password});
+    Release();
     return false;
 }
 
-bool CODBCStatement::ExecuteQuery(const char* text, bool releaseOnError, bool noDataFails)
+bool CODBCHandles::ExecuteQuery(const char* text, bool releaseOnError, bool noDataFails)
 {
     const SQLRETURN result = m_statement ? SQLExecDirect(m_statement, OdbcText(text), SQL_NTS) : SQL_INVALID_HANDLE;
     const bool noData = result == SQL_NO_DATA;
@@ -130,19 +130,20 @@ bool CODBCStatement::ExecuteQuery(const char* text, bool releaseOnError, bool no
     return false;
 }
 
-void CODBCStatement::ReportFailure(std::string_view message, bool release)
+void CODBCHandles::ReportFailure(std::string_view message, bool release)
 {
-    ProcessLogMessages(SQL_HANDLE_STMT, m_statement, message, true);
+    CODBCStatement::ProcessLogMessages(SQL_HANDLE_STMT, m_statement, message, true);
     if (release)
-        Clean();
+        Release();
 }
 
-const char* CODBCStatement::Take(const char* text)
+const char* CODBCHandles::Take(const char* text)
 {
     const std::lock_guard lock(m_holdLock);
     if (!m_heldBy)
     {
         m_heldBy = text;
+        m_holderThread = std::this_thread::get_id();
         m_refusedWhileHeld = nullptr;
         return nullptr;
     }
@@ -151,14 +152,48 @@ const char* CODBCStatement::Take(const char* text)
     return m_heldBy;
 }
 
-void CODBCStatement::GiveBack()
+void CODBCHandles::GiveBack()
 {
     const std::lock_guard lock(m_holdLock);
     m_heldBy = nullptr;
     m_refusedWhileHeld = nullptr;
 }
 
-void CODBCStatement::FreeStatement()
+bool CODBCHandles::GiveBackUnlessRefused()
+{
+    const std::lock_guard lock(m_holdLock);
+    if (m_refusedWhileHeld)
+        return false;
+    m_heldBy = nullptr;
+    return true;
+}
+
+const char* CODBCHandles::LetGo(const char* what)
+{
+    std::function<void()> stopReader;
+    {
+        const std::lock_guard lock(m_holdLock);
+        if (!m_heldBy)
+            return nullptr;
+        if (!m_refusedWhileHeld)
+            m_refusedWhileHeld = what;
+        if (m_holderThread != std::this_thread::get_id())
+            return m_heldBy;
+        stopReader = m_stopReader;
+    }
+    // Outside the lock, which the reader's caller takes to clear it.
+    if (stopReader)
+        stopReader();
+    return nullptr;
+}
+
+void CODBCHandles::SetReaderStop(std::function<void()> stop)
+{
+    const std::lock_guard lock(m_holdLock);
+    m_stopReader = std::move(stop);
+}
+
+void CODBCHandles::FreeStatement()
 {
     if (m_statement)
         for (const SQLUSMALLINT what :
@@ -166,7 +201,25 @@ void CODBCStatement::FreeStatement()
             SQLFreeStmt(m_statement, what);
 }
 
-void CODBCStatement::Clean()
+void CODBCHandles::Clean()
+{
+    if (const char* holder = LetGo("CODBCStatement::Clean"))
+        DebugOutPrintf("CODBCStatement::Clean refused: the statement is still reading the result of %s\r\n", holder);
+    else
+        Release();
+}
+
+void CODBCHandles::Abandon()
+{
+    if (const char* holder = LetGo("CODBCStatement::~CODBCStatement"))
+        DebugOutPrintf("CODBCStatement::~CODBCStatement: the statement is still reading the result of %s, which "
+                       "releases it at its end\r\n",
+                       holder);
+    else
+        Release();
+}
+
+void CODBCHandles::Release()
 {
     const std::lock_guard lock(m_lock);
     if (m_statement)

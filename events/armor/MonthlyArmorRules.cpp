@@ -34,8 +34,10 @@ bool OptionFitsArmor(const SMONTHLY_OPTION_ITEM& option, const SMONTHLY_ARMOR_IT
 
 void SetPeriod(SMONTHLY_ARMOR_EVENT& event, const GameDateTime& start, const GameDateTime& end)
 {
-    event.StartTime = {start.Year, start.Month, start.Day, start.Hour, 0, 0};
-    event.EndTime = {end.Year, end.Month, end.Day, end.Hour, 59, 59};
+    // A stored NULL, left as it was, stays one.
+    event.StartTime =
+        start == GameDateTime() ? start : GameDateTime{start.Year, start.Month, start.Day, start.Hour, 0, 0};
+    event.EndTime = end == GameDateTime() ? end : GameDateTime{end.Year, end.Month, end.Day, end.Hour, 59, 59};
 }
 
 bool OptionOutlastsPeriod(const SMONTHLY_ARMOR_EVENT& event)

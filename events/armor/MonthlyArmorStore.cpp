@@ -32,7 +32,7 @@ DbRows<SMONTHLY_OPTION_ITEM> DBQueryGetMonthlyOptionInfo(CODBCStatement& db)
 bool DBQueryInsertMonthlyEvent(CODBCStatement& db, const SMONTHLY_ARMOR_EVENT& event)
 {
     const auto result = db.Call("{call dbo.vorn_InsertMonthlyArmorEvent(?,?,?,?,?,?,?)}", event.EventNum,
-                                TimeAsText(event.StartTime), TimeAsText(event.EndTime), event.ArmorItemNum,
+                                TimeAsTextOrNull(event.StartTime), TimeAsTextOrNull(event.EndTime), event.ArmorItemNum,
                                 event.ArmorExtraNum, event.OptionItemNum, event.OptionDays)
                             .Row<std::int32_t>();
     return result && result.row.value_or(0) != 0;

@@ -17,7 +17,7 @@ std::array<float, TO - FROM> Rates(const SHAPPY_HOUR_EVENT& event)
 
 auto PeriodAndFirstRates(const SHAPPY_HOUR_EVENT& event)
 {
-    return std::tuple(TimeAsText(event.StartTime), TimeAsText(event.EndTime), Rates<0, FIRST_RUN>(event));
+    return std::tuple(TimeAsTextOrNull(event.StartTime), TimeAsTextOrNull(event.EndTime), Rates<0, FIRST_RUN>(event));
 }
 
 auto LastRates(const SHAPPY_HOUR_EVENT& event)
@@ -74,8 +74,8 @@ bool StoreInfluencePeriod(CODBCStatement& db, std::uint8_t influence, const Game
                           const GameDateTime& end)
 {
     return db
-        .Call("{call dbo.vorn_PROCEDURE_080827_0028(?,?,?,?)}", INFLUENCE_PERIOD_DAY, influence, TimeAsText(start),
-              TimeAsText(end))
+        .Call("{call dbo.vorn_PROCEDURE_080827_0028(?,?,?,?)}", INFLUENCE_PERIOD_DAY, influence,
+              TimeAsTextOrNull(start), TimeAsTextOrNull(end))
         .Succeeded();
 }
 

@@ -42,8 +42,12 @@ void CSetHappyEv::OnOK()
 
     m_event.ServerGroupID = m_serverGroup->Value<std::uint32_t>();
     m_event.DayOfWeek = m_day->Value();
-    m_event.StartTime = WithoutSeconds(CombineDateAndTime(m_event.StartTime, m_hours.start->Value()));
-    m_event.EndTime = WithoutSeconds(CombineDateAndTime(m_event.StartTime, m_hours.end->Value()));
+    // Both on the start's date. A stored NULL, left as it was, stays one, and the end then keeps its own date.
+    const GameDateTime endDate = m_event.StartTime != GameDateTime() ? m_event.StartTime : m_event.EndTime;
+    if (!m_hours.start->LeftNone())
+        m_event.StartTime = WithoutSeconds(CombineDateAndTime(m_event.StartTime, m_hours.start->Value()));
+    if (!m_hours.end->LeftNone())
+        m_event.EndTime = WithoutSeconds(CombineDateAndTime(endDate, m_hours.end->Value()));
     m_event.InfluenceType = m_influence->Value<std::uint8_t>();
     if (m_event.InfluenceType == 0)
         return void(Refuse(m_influence, "Influence Type error !!"));

@@ -103,14 +103,13 @@ const char* CheckItemEvent(const ItemEventInput& input, const std::function<bool
 
 SITEM_EVENT_INFO BuildItemEvent(const ItemEventInput& input)
 {
-    const GameDateTime dateOfATimeOfDay(1899, 12, 30);
-
     SITEM_EVENT_INFO event = input.event;
     event.ItemEventUID = 0;
     event.ItemNum = input.itemNum;
     event.Count = input.count;
     event.ReqLevel = static_cast<std::uint8_t>(input.level);
-    event.GiveItemAtTime = WithoutSeconds(CombineDateAndTime(dateOfATimeOfDay, event.GiveItemAtTime));
+    if (event.GiveItemAtTime != GameDateTime()) // A stored NULL, left as it was.
+        event.GiveItemAtTime = WithoutSeconds(CombineDateAndTime(TIME_OF_DAY_DATE, event.GiveItemAtTime));
     BuildSubEventParams(input.conditions, event);
 
     if (event.ItemEventType != ITEM_EVENT_ONCE)

@@ -39,15 +39,15 @@ bool LoadSubConditions(CODBCStatement& db, SITEM_EVENT_INFO& event)
 
 auto FirstValues(const SITEM_EVENT_INFO& e)
 {
-    return std::tuple(e.ItemEventType, e.OnlyPCBang, e.InfluenceType, e.ItemNum, e.Count, TimeAsText(e.StartTime),
-                      TimeAsText(e.EndTime), e.MemberShip, e.ReqLevel, e.NewMember, e.UnitKind, e.Prefix, e.Suffix,
-                      e.UseLastGameEndDate, TimeAsText(e.LastGameEndDate));
+    return std::tuple(e.ItemEventType, e.OnlyPCBang, e.InfluenceType, e.ItemNum, e.Count, TimeAsTextOrNull(e.StartTime),
+                      TimeAsTextOrNull(e.EndTime), e.MemberShip, e.ReqLevel, e.NewMember, e.UnitKind, e.Prefix,
+                      e.Suffix, e.UseLastGameEndDate, TimeAsTextOrNull(e.LastGameEndDate));
 }
 
 auto LastValues(const SITEM_EVENT_INFO& e)
 {
     return std::tuple(e.CheckWithCharacterUID, e.iLevelMin, e.iLevelMax, e.LoginCheckNumber, e.UseFixedPeriod,
-                      e.FixedPeriod_DAY, TimeAsText(e.GiveItemAtTime), e.ChannelingServerID);
+                      e.FixedPeriod_DAY, TimeAsTextOrNull(e.GiveItemAtTime), e.ChannelingServerID);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "common/db/VornDBHelper.h"
 #include "events/item/ItemEventStore.h"
+#include "events/shared/EventRules.h"
 
 #include <QTimeEdit>
 
@@ -114,8 +115,8 @@ void CSetItemEv::ShowEvent()
     ShowChoice(m_type, static_cast<int>(kind - ITEM_EVENT_KINDS.begin()));
     m_giveTime->SetValue(m_event.GiveItemAtTime);
     m_useLastGameEnd->setChecked(m_event.UseLastGameEndDate != 0);
-    // A stored NULL is no date that the update would take.
-    m_lastGameEnd->SetValue(m_event.LastGameEndDate != GameDateTime() ? m_event.LastGameEndDate : m_context.Now());
+    // A stored NULL is shown as now, and stays NULL unless it is changed.
+    m_lastGameEnd->SetValue(m_event.LastGameEndDate, m_context.Now());
     m_useFixedPeriod->setChecked(m_event.UseFixedPeriod != 0);
     m_fixedDays->SetValue(m_event.FixedPeriod_DAY);
     m_level->SetValue(m_event.ReqLevel);
@@ -204,7 +205,9 @@ bool CSetItemEv::ReadNumbers(ItemEventInput& input) const
 void CSetItemEv::ReadChoices(SITEM_EVENT_INFO& event) const
 {
     event.ItemEventType = ChosenType();
-    event.GiveItemAtTime = m_giveTime->Value();
+    // On the date of a time of day, so that midnight is no NULL; a stored NULL, left as it was, stays one.
+    event.GiveItemAtTime =
+        m_giveTime->LeftNone() ? GameDateTime() : CombineDateAndTime(TIME_OF_DAY_DATE, m_giveTime->Value());
     event.UseLastGameEndDate = m_useLastGameEnd->isChecked();
     event.LastGameEndDate = m_lastGameEnd->Value();
     event.UseFixedPeriod = m_useFixedPeriod->isChecked();

@@ -5,9 +5,9 @@ namespace
 
 auto Values(const EventMonsterRecord& event)
 {
-    return std::tuple(event.ServerGroupID, TimeAsText(event.StartTime), TimeAsText(event.EndTime), event.MapIndex,
-                      event.ReqMinLevel, event.ReqMaxLevel, event.ExceptMonster, event.MonsterNum, event.MonsterCount,
-                      event.DelayTime, std::int32_t{event.Probability});
+    return std::tuple(event.ServerGroupID, TimeAsTextOrNull(event.StartTime), TimeAsTextOrNull(event.EndTime),
+                      event.MapIndex, event.ReqMinLevel, event.ReqMaxLevel, event.ExceptMonster, event.MonsterNum,
+                      event.MonsterCount, event.DelayTime, std::int32_t{event.Probability});
 }
 
 } // namespace

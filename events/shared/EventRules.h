@@ -11,6 +11,9 @@ inline constexpr std::int32_t SERVER_GROUP_COUNT = 20;
 inline constexpr std::int32_t EVERY_SERVER_GROUP = 0;
 inline constexpr const char* EVERY_SERVER_GROUP_TEXT = "All ServerGroup";
 
+/// The date that the database gives a time of day.
+inline const GameDateTime TIME_OF_DAY_DATE(1899, 12, 30);
+
 inline GameDateTime CombineDateAndTime(const GameDateTime& date, const GameDateTime& time)
 {
     return {date.Year, date.Month, date.Day, time.Hour, time.Minute, time.Second};

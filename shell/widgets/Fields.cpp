@@ -372,8 +372,14 @@ GameDateTime CDateTimeField::Value() const
 
 void CDateTimeField::SetValue(const GameDateTime& value)
 {
-    const QDate date(value.Year, value.Month, value.Day);
-    const QTime time(value.Hour, value.Minute, value.Second);
+    SetValue(value, value);
+}
+
+void CDateTimeField::SetValue(const GameDateTime& value, const GameDateTime& shownForNone)
+{
+    const GameDateTime& shows = value == GameDateTime() ? shownForNone : value;
+    const QDate date(shows.Year, shows.Month, shows.Day);
+    const QTime time(shows.Hour, shows.Minute, shows.Second);
     {
         const QSignalBlocker quiet(this);
         m_date->setDate(date.isValid() ? date : m_date->minimumDate());

@@ -224,7 +224,8 @@ private:
 };
 
 /// A date picker and a time picker, named "<name>Date" and "<name>Time". A picker that is left out counts as zeros.
-/// A stored time that the pickers cannot show comes back as it was, unless it is edited.
+/// A stored time that the pickers cannot show comes back as it was, unless it is edited: so does the zero record, which
+/// is how a NULL of the database loads, whichever pickers there are.
 class CDateTimeField : public QWidget
 {
     Q_OBJECT
@@ -241,6 +242,11 @@ public:
 
     GameDateTime Value() const;
     void SetValue(const GameDateTime& value);
+    /// The same, but the zero record is shown as `shownForNone`, and still comes back as the zero record unless edited.
+    void SetValue(const GameDateTime& value, const GameDateTime& shownForNone);
+    /// Whether it was given the zero record and still shows what it showed for it. Where there is no date picker, the
+    /// value cannot say so: midnight is the zero record too.
+    bool LeftNone() const { return m_given == GameDateTime() && Shown() == m_shownForGiven; }
 
     QTimeEdit* TimePicker() const { return m_time; }
 

@@ -60,7 +60,7 @@ CScratchFolder::CScratchFolder() : m_before(QDir::currentPath())
     QDir::setCurrent(Path());
     QCoreApplication::setOrganizationName("Quorrin");
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Path());
-    // Where the client looks at the profile's files before QSettings reads them.
+    // Where the client reads and writes the profile itself.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(Path()));
 }
 

@@ -64,8 +64,9 @@ void CDeclarationOfWar::OnBnClickedUpdateStepStart()
     const std::optional<Selection> selected = ConfirmStepUpdate();
     if (!selected)
         return;
+    // A stored NULL, left as it was, is no time to start at.
     const GameDateTime start = m_stepStart->Value();
-    if (!IsValidStepStart(m_declarations, selected->step, start))
+    if (start == GameDateTime() || !IsValidStepStart(m_declarations, selected->step, start))
         return void(Refuse(m_stepStart, "Invaild MSStep Time"));
     FinishUpdate(StoreStepStart(m_db, selected->step, start), "UpdateStepStart");
 }
@@ -83,7 +84,8 @@ void CDeclarationOfWar::OnBnClickedUpdateMSStart()
     if (!selected)
         return;
     const GameDateTime start = m_mothershipStart->Value();
-    if (!IsValidMothershipWarStart(m_declarations, selected->influence, selected->step, start))
+    if (start == GameDateTime() ||
+        !IsValidMothershipWarStart(m_declarations, selected->influence, selected->step, start))
         return void(Refuse(m_mothershipStart, "Invaild MSStart Time"));
     FinishUpdate(StoreMothershipWarStart(m_db, selected->influence, selected->step, start), "UpdateMSStart");
 }
@@ -94,12 +96,16 @@ void CDeclarationOfWar::OnBnClickedUpdateForbid()
         return;
     if (m_forbidDay->currentIndex() < 0)
         return void(Refuse(m_forbidDay, "Check Update Select"));
-    const auto todayAt = [today = m_context.Now()](const GameDateTime& time) {
-        return GameDateTime(today.Year, today.Month, today.Day, time.Hour, time.Minute, time.Second);
+    // A stored NULL, left as it was, stays one.
+    const auto todayAt = [today = m_context.Now()](const CDateTimeField* field) {
+        const GameDateTime time = field->Value();
+        return field->LeftNone()
+                   ? GameDateTime()
+                   : GameDateTime(today.Year, today.Month, today.Day, time.Hour, time.Minute, time.Second);
     };
-    FinishUpdate(StoreForbidTime(m_db, {m_forbidDay->Value<std::uint32_t>(), todayAt(m_forbidStart->Value()),
-                                        todayAt(m_forbidEnd->Value())}),
-                 "UpdateForbid");
+    FinishUpdate(
+        StoreForbidTime(m_db, {m_forbidDay->Value<std::uint32_t>(), todayAt(m_forbidStart), todayAt(m_forbidEnd)}),
+        "UpdateForbid");
 }
 
 bool CDeclarationOfWar::ConfirmUpdate(bool loaded)

@@ -39,6 +39,7 @@ bool StoreForbidTime(CODBCStatement& db, const SDECLARATION_OF_WAR_FORBID_TIME& 
 {
     return db
         .Call("{call dbo.vorn_UpdateForbidTimeDeclarationOfWarByAdminTool(?,?,?)}",
-              static_cast<std::uint8_t>(forbid.DayOfWeek), TimeAsText(forbid.ForbidStart), TimeAsText(forbid.ForbidEnd))
+              static_cast<std::uint8_t>(forbid.DayOfWeek), TimeAsTextOrNull(forbid.ForbidStart),
+              TimeAsTextOrNull(forbid.ForbidEnd))
         .Succeeded();
 }

@@ -10,9 +10,9 @@ DbRow<SPOLL_DATE> LoadSchedule(CODBCStatement& db)
 bool StoreSchedule(CODBCStatement& db, const SPOLL_DATE& schedule)
 {
     return db
-        .Call("{call dbo.vorn_UpdatePollDate(?,?,?,?,?)}", TimeAsText(schedule.ApplicationStart),
-              TimeAsText(schedule.ApplicationEnd), TimeAsText(schedule.VoteStart), TimeAsText(schedule.VoteEnd),
-              TimeAsText(schedule.Election))
+        .Call("{call dbo.vorn_UpdatePollDate(?,?,?,?,?)}", TimeAsTextOrNull(schedule.ApplicationStart),
+              TimeAsTextOrNull(schedule.ApplicationEnd), TimeAsTextOrNull(schedule.VoteStart),
+              TimeAsTextOrNull(schedule.VoteEnd), TimeAsTextOrNull(schedule.Election))
         .Succeeded();
 }
 

@@ -176,7 +176,12 @@ bool CRenewalStrategyPointAdminDlg::ReadWeek(SummonWeek& week)
     for (std::size_t day = 0; day < week.size(); ++day)
     {
         const DayFields& fields = m_days[day];
-        week[day] = {static_cast<std::uint8_t>(day), fields.start->Value(), fields.end->Value()};
+        // On the date of a time of day, so that midnight is no NULL; a stored NULL, left as it was, stays one.
+        const auto timeOf = [](const CDateTimeField* field) {
+            const GameDateTime time = field->Value();
+            return field->LeftNone() ? GameDateTime() : GameDateTime(1899, 12, 30, time.Hour, time.Minute, time.Second);
+        };
+        week[day] = {static_cast<std::uint8_t>(day), timeOf(fields.start), timeOf(fields.end)};
         if (!fields.cruCount->Read(week[day].CRUCount) || !fields.osnCount->Read(week[day].OSNCount))
             return false;
     }

@@ -26,10 +26,15 @@ DbRows<SSTRATEGYPOINT_SUMMON_INFO> LoadSummons(CODBCStatement& db)
 
 bool StoreSummonDay(CODBCStatement& db, const SRENEWAL_STRATEGYPOINT_SUMMON_TIME& day)
 {
-    const auto text = [](const GameDateTime& time) { return Format("%02d:%02d:0.000", time.Hour, time.Minute); };
+    // The zero record is a NULL that the week was loaded with.
+    const auto text = [](const GameDateTime& time) -> std::optional<VarChar<30>> {
+        if (time == GameDateTime())
+            return std::nullopt;
+        return VarChar<30>(Format("%02d:%02d:0.000", time.Hour, time.Minute));
+    };
     return db
-        .Call("{call dbo.vorn_UpdateRenewalStrategyPointSummonTime(?,?,?,?,?)}", day.Day, VarChar<30>(text(day.Start)),
-              VarChar<30>(text(day.End)), day.CRUCount, day.OSNCount)
+        .Call("{call dbo.vorn_UpdateRenewalStrategyPointSummonTime(?,?,?,?,?)}", day.Day, text(day.Start),
+              text(day.End), day.CRUCount, day.OSNCount)
         .Succeeded();
 }
 

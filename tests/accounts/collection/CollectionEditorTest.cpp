@@ -71,18 +71,20 @@ TEST_F(CollectionEditorTest, AnUntouchedApplyKeepsAnOptionThatTheListDoesNotOffe
     Sql("INSERT INTO ti_Item (ItemNum, Kind, ItemName, ReqUnitKind, DesParameter1) "
         "VALUES (7052001, 20, 'Tailwind Seal', 1, 600);"
         "INSERT INTO td_Collection VALUES (1, 13, 0, 7050003, 7051003, 4, 600, 7052001, '2030-01-02 03:04:05'),"
-        "(1, 13, 0, 7050002, 7051002, 2, 60, 7059999, '2031-05-06 07:08:09')");
+        "(1, 13, 0, 7050002, 7051002, 2, 60, 7059999, '2031-05-06 07:08:09'),"
+        // And an end that the database does not have, which the pickers cannot show.
+        "(1, 13, 0, 7050004, 7051004, 3, 60, 7052001, NULL)");
     const char* stored = "SELECT * FROM td_Collection WHERE AccountUniqueNumber = 13 ORDER BY ShapeNum";
     const TextRows before = Sql(stored);
     OpenCinder();
     Edit("editCollectionButton", [this](Ui list) {
-        for (const char* shape : {"7050003", "7050002"})
+        for (const char* shape : {"7050003", "7050002", "7050004"})
             Command(list, list.RowWith("collectionGrid", 0, shape), "Modify Item", [](Ui ui) {
                 EXPECT_EQ(ui.Text("optionList"), "");
                 ui.Click("applyButton");
             });
     });
-    EXPECT_THAT(Told(), ElementsAre("Apply Success.", "Apply Success."));
+    EXPECT_THAT(Told(), ElementsAre("Apply Success.", "Apply Success.", "Apply Success."));
     EXPECT_EQ(Sql(stored), before);
 }
 

@@ -437,6 +437,8 @@ public:
         std::chrono::microseconds slowness{0};
         /// Inside the first fetch that finds no more rows, before it returns.
         std::function<void()> atTheEnd;
+        /// Inside the first closing of a cursor, before it closes.
+        std::function<void()> atTheClose;
     };
 
     explicit CFetchHook(Plan plan) : m_plan(std::move(plan)), m_caller(std::this_thread::get_id())
@@ -451,6 +453,13 @@ public:
     {
         CFetchHook* hook = s_active.load();
         return hook ? hook->Saw(result) : result;
+    }
+
+    static void Closing()
+    {
+        CFetchHook* hook = s_active.load();
+        if (hook && hook->m_plan.atTheClose && !hook->m_closed.exchange(true))
+            hook->m_plan.atTheClose();
     }
 
     int Fetches() const { return m_fetches.load(); }
@@ -484,6 +493,7 @@ private:
     std::atomic<int> m_fetches = 0;
     std::atomic<int> m_rows = 0;
     std::atomic<bool> m_ended = false;
+    std::atomic<bool> m_closed = false;
     mutable std::mutex m_lock;
     std::set<pid_t> m_threads;
 };
@@ -496,6 +506,15 @@ extern "C" SQLRETURN SQL_API SQLFetch(SQLHSTMT statement)
     using Fetch = SQLRETURN SQL_API (*)(SQLHSTMT);
     static const auto fetch = reinterpret_cast<Fetch>(dlsym(RTLD_NEXT, "SQLFetch"));
     return CFetchHook::Fetched(fetch(statement));
+}
+
+extern "C" SQLRETURN SQL_API SQLFreeStmt(SQLHSTMT statement, SQLUSMALLINT option)
+{
+    using FreeStatement = SQLRETURN SQL_API (*)(SQLHSTMT, SQLUSMALLINT);
+    static const auto freeStatement = reinterpret_cast<FreeStatement>(dlsym(RTLD_NEXT, "SQLFreeStmt"));
+    if (option == SQL_CLOSE)
+        CFetchHook::Closing();
+    return freeStatement(statement, option);
 }
 
 namespace
@@ -556,6 +575,12 @@ protected:
         Throws,
         CallsTheStatement,
         CallsItFromAnotherThread,
+        // What an event loop that a visit runs could do to the statement: a window closed from a box destroys it.
+        ConnectsItAgain,
+        CleansIt,
+        DestroysIt,
+        CleansItFromAnotherThread,
+        DestroysItFromAnotherThread,
     };
 
     struct Case
@@ -571,6 +596,8 @@ protected:
         const char* thrown = "";
         DbStatus status = DbStatus::Ok;
         int rowsKept = MONSTERS;
+        /// What the reading call's failure names as having come while its rows were read.
+        const char* cameMeanwhile = "";
     };
 
     struct Outcome
@@ -607,6 +634,12 @@ protected:
         const CFetchHook hook(test.fetches);
         TracedMonster::s_throwOnMoving = test.throwOnMoving;
         Outcome outcome;
+        // The statement that a visit destroys is one of its own.
+        auto own = std::make_unique<CODBCStatement>();
+        const bool destroys = test.visit == Visit::DestroysIt || test.visit == Visit::DestroysItFromAnotherThread;
+        if (destroys)
+            Connect(*own);
+        CODBCStatement& reading = destroys ? *own : m_db;
         int visited = 0;
         const auto visit = [&](TracedMonster& monster) {
             if (++visited == 5000)
@@ -618,6 +651,11 @@ protected:
                 case Visit::CallsItFromAnotherThread:
                     std::thread([&] { outcome.innerCall = Load("Aria").status; }).join();
                     break;
+                case Visit::ConnectsItAgain: Connect(m_db); break;
+                case Visit::CleansIt: m_db.Clean(); break;
+                case Visit::DestroysIt: own.reset(); break;
+                case Visit::CleansItFromAnotherThread: std::thread([&] { m_db.Clean(); }).join(); break;
+                case Visit::DestroysItFromAnotherThread: std::thread([&] { own.reset(); }).join(); break;
                 }
             const TracedMonster kept(std::move(monster));
             outcome.rows.emplace_back(kept.kind, kept.name);
@@ -632,7 +670,7 @@ protected:
         {
             const std::optional<CNoThreads> noThreads =
                 test.noThreads ? std::optional<CNoThreads>(std::in_place) : std::nullopt;
-            CDbCall call = test.twoResults ? AccountInfo() : Monsters();
+            CDbCall call = test.twoResults ? AccountInfo() : reading.Call("{call dbo.vorn_PROCEDURE_080827_0062}");
             const DbResult result = ahead ? std::move(call).ForEach<TracedMonster>(bind, visit)
                                           : std::move(call).ForEachWhile<TracedMonster>(bind, [&](TracedMonster& row) {
                                                 visit(row);
@@ -646,6 +684,8 @@ protected:
             outcome.thrown = error.what();
         }
         TracedMonster::s_throwOnMoving = 0;
+        if (!m_db.IsConnected())
+            Connect(m_db);
         outcome.debug = debug.Text();
         outcome.threads = hook.Threads();
         return outcome;
@@ -684,11 +724,38 @@ TEST_F(ReadAheadTest, GivesWhatTheSingleLoopGivesWhateverGoesWrong)
         {.what = "a visit that calls the same statement",
          .visit = Visit::CallsTheStatement,
          .status = DbStatus::FetchFailed,
-         .rowsKept = 5000},
+         .rowsKept = 5000,
+         .cameMeanwhile = "{call dbo.vorn_admin_GetCharacterByCharacterName(?)}"},
         {.what = "a visit whose other thread calls the same statement",
          .visit = Visit::CallsItFromAnotherThread,
          .status = DbStatus::FetchFailed,
-         .rowsKept = 5000},
+         .rowsKept = 5000,
+         .cameMeanwhile = "{call dbo.vorn_admin_GetCharacterByCharacterName(?)}"},
+        {.what = "a visit that connects the statement again",
+         .visit = Visit::ConnectsItAgain,
+         .status = DbStatus::FetchFailed,
+         .rowsKept = 5000,
+         .cameMeanwhile = "CODBCStatement::Init"},
+        {.what = "a visit that cleans the statement",
+         .visit = Visit::CleansIt,
+         .status = DbStatus::FetchFailed,
+         .rowsKept = 5000,
+         .cameMeanwhile = "CODBCStatement::Clean"},
+        {.what = "a visit that destroys the statement",
+         .visit = Visit::DestroysIt,
+         .status = DbStatus::FetchFailed,
+         .rowsKept = 5000,
+         .cameMeanwhile = "CODBCStatement::~CODBCStatement"},
+        {.what = "a visit whose other thread cleans the statement",
+         .visit = Visit::CleansItFromAnotherThread,
+         .status = DbStatus::FetchFailed,
+         .rowsKept = 5000,
+         .cameMeanwhile = "CODBCStatement::Clean"},
+        {.what = "a visit whose other thread destroys the statement",
+         .visit = Visit::DestroysItFromAnotherThread,
+         .status = DbStatus::FetchFailed,
+         .rowsKept = 5000,
+         .cameMeanwhile = "CODBCStatement::~CODBCStatement"},
     };
     for (const Case& test : cases)
     {
@@ -722,9 +789,17 @@ TEST_F(ReadAheadTest, GivesWhatTheSingleLoopGivesWhateverGoesWrong)
                         HasSubstr("Query Exec FAILED: {call dbo.vorn_admin_GetCharacterByCharacterName(?)} "
                                   "(refused: the statement is still reading the result of {call "
                                   "dbo.vorn_PROCEDURE_080827_0062})\n"));
-            EXPECT_THAT(single.debug, HasSubstr("Query Fetch FAILED: {call dbo.vorn_PROCEDURE_080827_0062} ({call "
-                                                "dbo.vorn_admin_GetCharacterByCharacterName(?)} was called while these "
-                                                "rows were read)\n"));
+        }
+        if (*test.cameMeanwhile)
+        {
+            EXPECT_THAT(single.debug, HasSubstr(Format("Query Fetch FAILED: {call dbo.vorn_PROCEDURE_080827_0062} (%s "
+                                                       "was called while these rows were read)\n",
+                                                       test.cameMeanwhile)));
+        }
+        if (test.visit == Visit::CleansItFromAnotherThread)
+        {
+            EXPECT_THAT(single.debug, HasSubstr("CODBCStatement::Clean refused: the statement is still reading the "
+                                                "result of {call dbo.vorn_PROCEDURE_080827_0062}\n"));
         }
         // Whatever went wrong, the next call finds the statement as it should.
         EXPECT_EQ(Load("Aria").row.value().GuildName.View(), GameText("푸른하늘"));
@@ -749,18 +824,27 @@ TEST_F(ReadAheadTest, AVisitThatThrowsStopsTheReaderWithinAFewRows)
     EXPECT_LE(hook.Fetches() - fetchesWhenThrown, 3);
 }
 
-TEST_F(ReadAheadTest, ACallThatAnotherThreadMakesAfterTheLastVisitFailsTheReadingCallToo)
+TEST_F(ReadAheadTest, ACallThatAnotherThreadMakesBeforeTheReadingCallIsDoneFailsItToo)
 {
-    // Refused after every row was visited, as the reading call finds that there are no more.
-    DbStatus inner = DbStatus::Ok;
-    const CDebugCapture debug;
-    const CFetchHook hook({.atTheEnd = [&] { std::thread([&] { inner = Load("Aria").status; }).join(); }});
-    const auto outer = Load("Aria");
-    EXPECT_EQ(inner, DbStatus::CallFailed);
-    EXPECT_EQ(outer.status, DbStatus::FetchFailed);
-    EXPECT_EQ(outer.rowCount, 1);
-    EXPECT_THAT(debug.Text(),
-                HasSubstr("Query Fetch FAILED: {call dbo.vorn_admin_GetCharacterByCharacterName(?)} ({call "
-                          "dbo.vorn_admin_GetCharacterByCharacterName(?)} was called while these rows "
-                          "were read)\n"));
+    // Refused after every row was visited: as the reading call finds that there are no more, and as it closes its
+    // cursor after them.
+    for (const bool atTheClose : {false, true})
+    {
+        SCOPED_TRACE(atTheClose ? "at the close" : "at the end");
+        DbStatus inner = DbStatus::Ok;
+        const CDebugCapture debug;
+        const auto callElsewhere = [&] { std::thread([&] { inner = Load("Aria").status; }).join(); };
+        const CFetchHook hook(atTheClose ? CFetchHook::Plan{.atTheClose = callElsewhere}
+                                         : CFetchHook::Plan{.atTheEnd = callElsewhere});
+        const auto outer = Load("Aria");
+        EXPECT_EQ(inner, DbStatus::CallFailed);
+        EXPECT_EQ(outer.status, DbStatus::FetchFailed);
+        EXPECT_EQ(outer.rowCount, 1);
+        EXPECT_THAT(debug.Text(),
+                    HasSubstr("Query Fetch FAILED: {call dbo.vorn_admin_GetCharacterByCharacterName(?)} ({call "
+                              "dbo.vorn_admin_GetCharacterByCharacterName(?)} was called while these rows "
+                              "were read)\n"));
+    }
+    // A call after the reading call is done finds the statement free.
+    EXPECT_EQ(Load("Aria").status, DbStatus::Ok);
 }

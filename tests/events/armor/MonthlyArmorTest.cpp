@@ -147,3 +147,16 @@ TEST_F(MonthlyArmorTest, RefusesAndReportsWhatCannotBeStored)
     m_ui.Click("insertButton");
     EXPECT_THAT(Told(), ElementsAre("DBQueryInsertMonthlyEvent error !!"));
 }
+
+TEST_F(MonthlyArmorTest, ANullStartSurvivesAnUntouchedModify)
+{
+    Sql("UPDATE ti_MonthlyArmorEvent SET StartTime = NULL");
+    OpenArmors();
+    Modify(1);
+    m_ui.Click("insertButton");
+    EXPECT_THAT(Told(), IsEmpty());
+    EXPECT_THAT(Calls("vorn_InsertMonthlyArmorEvent"),
+                ElementsAre(HasSubstr("(int 1, NULL, '20200320 18:59:59.000',")));
+    EXPECT_THAT(Sql("SELECT StartTime, EndTime FROM ti_MonthlyArmorEvent"),
+                ElementsAre(ElementsAre("NULL", "2020-03-20 18:59:59")));
+}

@@ -157,3 +157,23 @@ TEST_F(HappyHourTest, NothingIsWrittenAfterAFailedLoad)
     Command(-1, "Insert");
     EXPECT_EQ(Told(), Texts(3, "HappyHourEvents are not loaded, please reopen the tool !!"));
 }
+
+TEST_F(HappyHourTest, ANullStartSurvivesAnUntouchedSave)
+{
+    Sql("UPDATE ti_HappyHourEvent SET StartTime = NULL WHERE EventUID = 1");
+    const Texts before = Sql("SELECT StartTime, EndTime FROM ti_HappyHourEvent WHERE EventUID = 1").at(0);
+    OpenHappyHours();
+    Command(1, "Update", PressOk);
+    EXPECT_THAT(Told(), IsEmpty());
+    ASSERT_THAT(Calls("vorn_PROCEDURE_080827_0027"), ElementsAre(HasSubstr("int 6, NULL, '20200104 12:00:00.000'")));
+    EXPECT_EQ(Sql("SELECT StartTime, EndTime FROM ti_HappyHourEvent WHERE EventUID = 1").at(0), before);
+    EXPECT_EQ(before.at(0), "NULL");
+
+    // And an influence's period.
+    Sql("UPDATE ti_HappyHourEvent SET StartTime = NULL WHERE EventUID = 2");
+    OpenHappyHours();
+    m_ui.Click("mrnPeriodButton");
+    EXPECT_THAT(Calls("vorn_PROCEDURE_080827_0028"),
+                ElementsAre("vorn_PROCEDURE_080827_0028(int 7, tinyint 2, NULL, '20201231 23:59:00.000')"));
+    EXPECT_EQ(SqlValue("SELECT coalesce(StartTime, 'NULL') FROM ti_HappyHourEvent WHERE EventUID = 2"), "NULL");
+}

@@ -251,3 +251,14 @@ TEST_F(ItemEventTest, ResetsTheLuckyMachinesOfTheChosenGroups)
     reset(true);
     EXPECT_THAT(Told(), ElementsAre(question, StartsWith("DB Execute Error !!")));
 }
+
+TEST_F(ItemEventTest, NullDatesSurviveAnUntouchedUpdate)
+{
+    Sql("UPDATE ti_ItemEvent SET ItemEventType = 1, UseLastGameEndDate = 1, LastGameEndDate = NULL, StartTime = NULL, "
+        "GiveItemAtTime = NULL");
+    OpenItemEvents();
+    Command(1, "Update", [](Ui editor) { PressOk(editor); });
+    EXPECT_THAT(Told(), IsEmpty());
+    EXPECT_THAT(Sql("SELECT UseLastGameEndDate, LastGameEndDate, StartTime, GiveItemAtTime FROM ti_ItemEvent"),
+                ElementsAre(ElementsAre("1", "NULL", "NULL", "NULL")));
+}

@@ -82,3 +82,14 @@ TEST_F(EventMonsterTest, ReloadRecoversFromAFailedLoad)
     m_ui.Click("reloadButton");
     EXPECT_THAT(m_ui.ColumnOf("eventGrid", 8), ElementsAre("42(Unknown Monster)"));
 }
+
+TEST_F(EventMonsterTest, ANullStartSurvivesAnUntouchedModify)
+{
+    Sql("UPDATE td_EventMonster SET StartTime = NULL");
+    OpenMonsters();
+    Command(1, "Modify EventMonster", PressOk);
+    EXPECT_THAT(Told(), IsEmpty());
+    EXPECT_THAT(Calls("vorn_PROCEDURE_080827_0052"), ElementsAre(HasSubstr("(int 0, NULL, '20200201 00:00:00.000',")));
+    EXPECT_THAT(Sql("SELECT StartTime, EndTime FROM td_EventMonster"),
+                ElementsAre(ElementsAre("NULL", "2020-02-01 00:00:00")));
+}

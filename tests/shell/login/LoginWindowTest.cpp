@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using testing::AllOf;
 using testing::EndsWith;
@@ -175,18 +176,54 @@ TEST_F(LoginWindowTest, StartsAtOnceBesideFilesThatCouldHoldIt)
     }
 }
 
-TEST_F(LoginWindowTest, StartsAtOnceBesideAProfileThatCouldHoldIt)
+TEST_F(LoginWindowTest, AProfileThatCannotBeReadIsToldAtTheStartAndNeverWrittenOver)
 {
     const QString profile = QSettings().fileName();
+    const QByteArray path = QFile::encodeName(profile);
     ASSERT_TRUE(QDir().mkpath(QFileInfo(profile).path()));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(profile), 0600), 0);
-    const Ui login = Connect("admin", "admin");
-    EXPECT_THAT(Told(), ElementsAre(Format("Cannot use the profile %s:\nNot a regular file.", profile.toStdString()),
-                                    "Can not save the profile settings !!"));
-    // Read with the defaults, and left as it was.
-    EXPECT_TRUE(WaitFor([this] { return MainWindow().IsLoggedIn(); }));
-    EXPECT_FALSE(QFileInfo(profile).isFile());
-    EXPECT_TRUE(QFileInfo::exists(profile));
+    struct Case
+    {
+        const char* what;
+        std::function<void()> arrange;
+        const char* reason;
+    };
+    std::vector<Case> cases = {
+        {"a FIFO, which would hold the start", [&] { ASSERT_EQ(::mkfifo(path, 0600), 0); }, "Not a regular file"},
+        {"a folder", [&] { ASSERT_TRUE(QDir().mkdir(profile)); }, "Not a regular file"},
+        // A regular file that the system refuses to read, whoever asks.
+        {"a file whose reading fails", [&] { ASSERT_TRUE(QFile::link("/proc/self/mem", profile)); },
+         "Input/output error"},
+    };
+    if (::geteuid() != 0) // Root reads a file of mode 000 all the same.
+        cases.push_back({"a file of mode 000",
+                         [&] {
+                             WriteFile(profile, "[Configuration]\nServer=Borealis\n");
+                             ASSERT_EQ(::chmod(path, 0), 0);
+                         },
+                         "Permission denied"});
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        test.arrange();
+        const QFileInfo before(profile);
+        const Ui login = Connect("admin", "admin");
+        EXPECT_THAT(Told(), ElementsAre(Format("Cannot use the profile %s:\n%s.", profile.toStdString(), test.reason),
+                                        "Can not save the profile settings !!"));
+        // Read with the defaults, and left as it was.
+        EXPECT_TRUE(WaitFor([this] { return MainWindow().IsLoggedIn(); }));
+        const QFileInfo after(profile);
+        EXPECT_EQ(after.symLinkTarget(), before.symLinkTarget());
+        EXPECT_EQ(after.isDir(), before.isDir());
+        EXPECT_EQ(after.isFile(), before.isFile());
+        if (!before.isSymLink())
+        {
+            EXPECT_EQ(after.lastModified(), before.lastModified());
+        }
+        StopClient();
+        ::chmod(path, 0600);
+        if (!QFile::remove(profile))
+            QDir().rmdir(profile);
+    }
 }
 
 TEST_F(LoginWindowTest, ALanguageWhoseFilesFailedToLoadBecomesTheFirstAtTheNextConnect)

@@ -96,6 +96,14 @@ TEST_F(DeclarationTest, RefusalsCallNothing)
         EXPECT_EQ(refusal("updateMSStartButton"), "Invaild MSStart Time");
         ui.Type("selectCountEdit", "6");
         EXPECT_EQ(refusal("updateSelectButton"), "Please enter an integer between 0 and 5.");
+
+        // Times that the database did not have, on the first step, which takes any start.
+        ui.ClickCell("declarationGrid", 1);
+        ui.Click("selectButton");
+        ui.SetTime("stepStart", {});
+        EXPECT_EQ(refusal("updateStepStartButton"), "Invaild MSStep Time");
+        ui.SetTime("mothershipStart", {});
+        EXPECT_EQ(refusal("updateMSStartButton"), "Invaild MSStart Time");
         EXPECT_THAT(Calls(), IsEmpty());
     });
 }
@@ -131,3 +139,18 @@ TEST_F(DeclarationTest, AHalfThatFailedToLoadStopsOnlyItsOwnUpdates)
 }
 
 } // namespace
+
+TEST_F(DeclarationTest, ANullForbidTimeSurvivesAnUpdateOfTheOther)
+{
+    Sql("UPDATE td_DeclarationOfWarForbidTime SET ForbidStart = NULL");
+    FromWarList("declarationButton", [this](Ui ui) {
+        ui.SetTime("forbidEnd", {0, 0, 0, 13, 5, 7});
+        Answer({true});
+        ui.Click("updateForbidButton");
+        EXPECT_THAT(Told(), ElementsAre(RESTART));
+    });
+    EXPECT_THAT(Calls("vorn_UpdateForbidTimeDeclarationOfWarByAdminTool"),
+                ElementsAre("vorn_UpdateForbidTimeDeclarationOfWarByAdminTool(tinyint 3, NULL, "
+                            "'20240605 13:05:07.000')"));
+    EXPECT_EQ(SqlValue("SELECT coalesce(ForbidStart, 'NULL') FROM td_DeclarationOfWarForbidTime"), "NULL");
+}

@@ -90,3 +90,15 @@ TEST_F(ElectionTest, AFileThatCannotBeMadeOrFilledIsNoSuccess)
 }
 
 } // namespace
+
+TEST_F(ElectionTest, ANullDateSurvivesAnUntouchedSave)
+{
+    Sql("UPDATE td_PollDate SET VoteStart = NULL");
+    const Texts before = Sql("SELECT * FROM td_PollDate").at(0);
+    FromWarList("electionButton", [](Ui ui) {
+        ui.Click("gmEditButton");
+        ui.Click("reloadButton");
+    });
+    EXPECT_THAT(Calls("vorn_UpdatePollDate"), ElementsAre(HasSubstr(".000', NULL, '")));
+    EXPECT_EQ(Sql("SELECT * FROM td_PollDate").at(0), before);
+}

@@ -83,3 +83,15 @@ TEST_F(StrategyPointTest, SuccessTakesTheLoadsTheStoresAndTheMessage)
 }
 
 } // namespace
+
+TEST_F(StrategyPointTest, ANullTimeOfTheWeekSurvivesASave)
+{
+    Sql("UPDATE td_StrategyPointSummonTime SET StartTime = NULL WHERE DayOfWeek = 1");
+    const Texts before = Sql("SELECT * FROM td_StrategyPointSummonTime WHERE DayOfWeek = 1").at(0);
+    const Ui ui = Open("strategyPointButton");
+    ui.Find<CDateTimeField>("tuesdayStart").TimePicker()->setTime({0, 0}); // Midnight, which is no NULL.
+    ui.Click("saveButton");
+    EXPECT_THAT(Told(), ElementsAre("Save Success!!"));
+    EXPECT_EQ(Sql("SELECT * FROM td_StrategyPointSummonTime WHERE DayOfWeek = 1").at(0), before);
+    EXPECT_EQ(SqlValue("SELECT StartTime FROM td_StrategyPointSummonTime WHERE DayOfWeek = 2"), "1900-01-01 00:00:00");
+}
