@@ -152,7 +152,8 @@ void CDVUserAdminDlg::Search()
 
     SearchAccountAndCharacters(text, kind);
     Context().GetProfile().m_strAccountNameInput = ToQString(text);
-    Context().GetProfile().WriteProfileSettings();
+    if (!Context().GetProfile().WriteProfileSettings())
+        Tell(this, "Can not save the profile settings !!");
 }
 
 void CDVUserAdminDlg::SearchAccountAndCharacters(const std::string& text, SearchKind kind)

@@ -1,6 +1,9 @@
 #include "tests/accounts/user/UserWindowTest.h"
 
+#include <QDir>
+#include <QFile>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTest>
 
 using testing::IsSupersetOf;
@@ -50,6 +53,18 @@ TEST_F(UserWindowTest, RefusesOrReportsASearchThatCannotSucceed)
         EXPECT_THAT(Told(), ElementsAre(told));
         EXPECT_EQ(m_ui.Text("accountEdit"), "");
     }
+}
+
+TEST_F(UserWindowTest, ASearchWhoseNameCannotBeSavedInTheProfileSaysSo)
+{
+    OpenUserManagement();
+    const QString profile = QSettings().fileName();
+    QFile::remove(profile);
+    ASSERT_TRUE(QDir().mkpath(profile));
+    Search("alice");
+    EXPECT_THAT(Told(), ElementsAre("Can not save the profile settings !!"));
+    EXPECT_EQ(m_ui.Text("accountEdit"), "alice");
+    QDir().rmdir(profile);
 }
 
 TEST_F(UserWindowTest, ShowsALoadedCharacter)
