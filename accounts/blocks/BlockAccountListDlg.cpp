@@ -43,5 +43,5 @@ void CBlockAccountListDlg::OnBtnReloadAccountBlockedList()
                 });
     m_grid->AutoSizeAll();
     if (!result)
-        Tell(this, "DB Execute Error !!(CBlockAccountListDlg::OnBtnReloadAccountBlockedList_)");
+        Tell(this, WithMisfit("DB Execute Error !!(CBlockAccountListDlg::OnBtnReloadAccountBlockedList_)", result));
 }

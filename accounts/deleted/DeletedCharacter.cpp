@@ -49,7 +49,7 @@ bool CDeletedCharacter::OnInitDialog()
                           index++);
     m_grid->AutoSizeAll();
     if (!loaded)
-        Tell(this, "DB Execute Error !!(vorn_admin_GetAllDeletedCharacter_)");
+        Tell(this, WithMisfit("DB Execute Error !!(vorn_admin_GetAllDeletedCharacter_)", loaded));
     return true;
 }
 

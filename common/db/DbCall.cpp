@@ -225,8 +225,9 @@ std::string CDbCall::Misfit(const CDbColumns& columns, int column, int row) cons
     // The procedure's name, out of "{call dbo.name(?)}" or "{? = call dbo.name}"; a query text is only "the query".
     const std::string_view text(m_text);
     const std::size_t call = text.find("call ");
-    const std::string_view procedure =
-        call == std::string_view::npos ? "the query" : text.substr(call + 5, text.find_first_of("(}", call) - call - 5);
+    const std::string_view procedure = call == std::string_view::npos
+                                           ? "the query"
+                                           : text.substr(call + 5, text.find_first_of(" (}", call + 5) - call - 5);
 
     std::array<char, 129> name{};
     SQLSMALLINT nameLength = 0;

@@ -38,12 +38,11 @@ public:
                                                     const SWRK_SERVER_GROUP_INFO& group);
 
     /// Appends the service's own rankers: all of them, or none.
-    [[nodiscard]] static bool GetLevelRanking(CODBCStatement& game, std::int32_t serviceUid,
-                                              std::vector<LevelRankerRecord>& rankers);
-    [[nodiscard]] static bool GetFameRanking(CODBCStatement& game, std::int32_t serviceUid,
-                                             std::vector<FameRankerRecord>& rankers);
-    [[nodiscard]] static bool GetPVPRanking(CODBCStatement& game, std::int32_t serviceUid,
-                                            std::vector<PvPRankerRecord>& rankers);
+    static DbResult GetLevelRanking(CODBCStatement& game, std::int32_t serviceUid,
+                                    std::vector<LevelRankerRecord>& rankers);
+    static DbResult GetFameRanking(CODBCStatement& game, std::int32_t serviceUid,
+                                   std::vector<FameRankerRecord>& rankers);
+    static DbResult GetPVPRanking(CODBCStatement& game, std::int32_t serviceUid, std::vector<PvPRankerRecord>& rankers);
 
     /// Replaces the service's earlier upload. Stops at the first ranker that fails.
     [[nodiscard]] static bool UploadLevelRankingToWRankingServer(CODBCStatement& world, std::int32_t serviceUid,
@@ -54,12 +53,12 @@ public:
                                                                const std::vector<PvPRankerRecord>& rankers);
 
     /// Appends the other services' rankers: all of them, or none.
-    [[nodiscard]] static bool GetLevelRankingFromWRankingServer(CODBCStatement& world, std::int32_t serviceUid,
-                                                                std::vector<LevelRankerRecord>& rankers);
-    [[nodiscard]] static bool GetFameRankingFromWRankingServer(CODBCStatement& world, std::int32_t serviceUid,
-                                                               std::vector<FameRankerRecord>& rankers);
-    [[nodiscard]] static bool GetPVPRankingFromWRankingServer(CODBCStatement& world, std::int32_t serviceUid,
-                                                              std::vector<PvPRankerRecord>& rankers);
+    static DbResult GetLevelRankingFromWRankingServer(CODBCStatement& world, std::int32_t serviceUid,
+                                                      std::vector<LevelRankerRecord>& rankers);
+    static DbResult GetFameRankingFromWRankingServer(CODBCStatement& world, std::int32_t serviceUid,
+                                                     std::vector<FameRankerRecord>& rankers);
+    static DbResult GetPVPRankingFromWRankingServer(CODBCStatement& world, std::int32_t serviceUid,
+                                                    std::vector<PvPRankerRecord>& rankers);
 
     /// Replaces the game's copies of the other services' rankers. Stops at the first that fails.
     [[nodiscard]] static bool InsertOtherLevelRankers(CODBCStatement& game, std::int32_t serviceUid,

@@ -113,20 +113,19 @@ bool Arrange(const RankingCalls& calls, CODBCStatement& db, std::int32_t service
 }
 
 template <class Ranker>
-bool Fetch(CDbCall call, std::vector<Ranker>& rankers, std::optional<std::int32_t> skippedService = {})
+DbResult Fetch(CDbCall call, std::vector<Ranker>& rankers, std::optional<std::int32_t> skippedService = {})
 {
-    const auto loaded = std::move(call).Rows<Ranker>([](CDbColumns& bind, Ranker& row) {
+    auto loaded = std::move(call).Rows<Ranker>([](CDbColumns& bind, Ranker& row) {
         std::apply([&bind](auto&... fields) { bind(AsColumn(fields)...); }, Fields(row));
     });
-    if (!loaded)
-        return false;
-    std::ranges::copy_if(loaded.rows, std::back_inserter(rankers),
-                         [&](const Ranker& ranker) { return ranker.ServiceUID != skippedService; });
-    return true;
+    if (loaded)
+        std::ranges::copy_if(loaded.rows, std::back_inserter(rankers),
+                             [&](const Ranker& ranker) { return ranker.ServiceUID != skippedService; });
+    return std::move(static_cast<DbResult&>(loaded));
 }
 
 template <class Ranker>
-bool GetOwn(const RankingCalls& calls, CODBCStatement& db, std::int32_t serviceUid, std::vector<Ranker>& rankers)
+DbResult GetOwn(const RankingCalls& calls, CODBCStatement& db, std::int32_t serviceUid, std::vector<Ranker>& rankers)
 {
     return Fetch(db.Call(calls.get, serviceUid, std::uint8_t{1}), rankers);
 }
@@ -162,19 +161,20 @@ bool CVornDBHelper::ArrangeSelfPVPRanking(CODBCStatement& game, std::int32_t ser
     return Arrange(PVP, game, serviceUid, group);
 }
 
-bool CVornDBHelper::GetLevelRanking(CODBCStatement& game, std::int32_t serviceUid,
-                                    std::vector<LevelRankerRecord>& rankers)
+DbResult CVornDBHelper::GetLevelRanking(CODBCStatement& game, std::int32_t serviceUid,
+                                        std::vector<LevelRankerRecord>& rankers)
 {
     return GetOwn(LEVEL, game, serviceUid, rankers);
 }
 
-bool CVornDBHelper::GetFameRanking(CODBCStatement& game, std::int32_t serviceUid,
-                                   std::vector<FameRankerRecord>& rankers)
+DbResult CVornDBHelper::GetFameRanking(CODBCStatement& game, std::int32_t serviceUid,
+                                       std::vector<FameRankerRecord>& rankers)
 {
     return GetOwn(FAME, game, serviceUid, rankers);
 }
 
-bool CVornDBHelper::GetPVPRanking(CODBCStatement& game, std::int32_t serviceUid, std::vector<PvPRankerRecord>& rankers)
+DbResult CVornDBHelper::GetPVPRanking(CODBCStatement& game, std::int32_t serviceUid,
+                                      std::vector<PvPRankerRecord>& rankers)
 {
     return GetOwn(PVP, game, serviceUid, rankers);
 }
@@ -197,20 +197,20 @@ bool CVornDBHelper::UploadPVPRankingToWRankingServer(CODBCStatement& world, std:
     return Replace(PVP.worldDelete, PVP.worldInsert, world, serviceUid, rankers);
 }
 
-bool CVornDBHelper::GetLevelRankingFromWRankingServer(CODBCStatement& world, std::int32_t serviceUid,
-                                                      std::vector<LevelRankerRecord>& rankers)
+DbResult CVornDBHelper::GetLevelRankingFromWRankingServer(CODBCStatement& world, std::int32_t serviceUid,
+                                                          std::vector<LevelRankerRecord>& rankers)
 {
     return Fetch(world.Call(LEVEL.worldGet), rankers, serviceUid);
 }
 
-bool CVornDBHelper::GetFameRankingFromWRankingServer(CODBCStatement& world, std::int32_t serviceUid,
-                                                     std::vector<FameRankerRecord>& rankers)
+DbResult CVornDBHelper::GetFameRankingFromWRankingServer(CODBCStatement& world, std::int32_t serviceUid,
+                                                         std::vector<FameRankerRecord>& rankers)
 {
     return Fetch(world.Call(FAME.worldGet), rankers, serviceUid);
 }
 
-bool CVornDBHelper::GetPVPRankingFromWRankingServer(CODBCStatement& world, std::int32_t serviceUid,
-                                                    std::vector<PvPRankerRecord>& rankers)
+DbResult CVornDBHelper::GetPVPRankingFromWRankingServer(CODBCStatement& world, std::int32_t serviceUid,
+                                                        std::vector<PvPRankerRecord>& rankers)
 {
     return Fetch(world.Call(PVP.worldGet), rankers, serviceUid);
 }

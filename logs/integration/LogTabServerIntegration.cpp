@@ -74,7 +74,7 @@ void CLogTabServerIntegration::OnBnClickedSearch()
     if (result.status != DbStatus::CallFailed)
         FinishGrid();
     if (!result)
-        TellDbError("OnBnClickedSearch");
+        TellDbError("OnBnClickedSearch", result);
 }
 
 void CLogTabServerIntegration::AddGridRow(const SServerIntegrationLog& row)

@@ -32,7 +32,7 @@ protected:
             m_grid->AppendRow(Cells(row));
         FinishGrid();
         if (!result)
-            Tell(this, failure);
+            Tell(this, WithMisfit(failure, result));
         else if (RowCount() >= rowLimit)
             TellRowLimit();
         if (result.rows.empty())

@@ -63,9 +63,9 @@ void CLogPage::FinishGrid()
     m_total->SetText(std::to_string(RowCount()));
 }
 
-void CLogPage::TellDbError(const char* function)
+void CLogPage::TellDbError(const char* function, const DbResult& result)
 {
-    Tell(this, Format("DB Execute Error !!(%s::%s)", m_description.className, function));
+    Tell(this, WithMisfit(Format("DB Execute Error !!(%s::%s)", m_description.className, function), result));
 }
 
 void CLogPage::TellRowLimit()

@@ -48,7 +48,8 @@ protected:
     void FinishGrid();
     int RowCount() const { return m_grid->GetRowCount() - 1; }
 
-    void TellDbError(const char* function);
+    /// With, on a line of its own, the stored value that did not fit its field if that is why the call failed.
+    void TellDbError(const char* function, const DbResult& result = {});
     void TellRowLimit();
 
     const LogPageHost m_host;

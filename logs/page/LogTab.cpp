@@ -52,19 +52,19 @@ void CLogTab::OnBnClickedSearch()
     const CWaitCursor wait;
     m_rowLimit = GetRowLimit(conditions);
     InitGridHeader();
-    const bool succeeded = RunChain(chain);
+    const DbResult result = RunChain(chain);
     m_grid->SortTextItems(m_dateColumn, false);
     FinishGrid();
-    if (!succeeded)
-        TellDbError("SearchLog");
+    if (!result)
+        TellDbError("SearchLog", result);
     else if (IsFull())
         TellRowLimit();
 }
 
-bool CLogTab::RunChain(const std::vector<LogQuery>& chain)
+DbResult CLogTab::RunChain(const std::vector<LogQuery>& chain)
 {
     for (auto query = chain.begin(); query != chain.end() && !IsFull(); ++query)
-        if (!SearchLog(*query))
-            return false;
-    return true;
+        if (DbResult result = SearchLog(*query); !result)
+            return result;
+    return {DbStatus::Ok};
 }

@@ -61,7 +61,8 @@ protected:
     const CMaxCondition m_max;
 
 private:
-    [[nodiscard]] bool RunChain(const std::vector<LogQuery>& chain);
+    /// The first search that failed, or success.
+    DbResult RunChain(const std::vector<LogQuery>& chain);
     bool IsFull() const { return RowCount() >= m_rowLimit; }
 
     const GameLog m_log;

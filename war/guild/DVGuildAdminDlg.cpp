@@ -170,7 +170,7 @@ void CDVGuildAdminDlg::GetGuildMembers()
 {
     const auto loaded = LoadGuildMembers(m_db, m_guild.GuildUID);
     if (!loaded)
-        return Tell(this, "DB Execute Error !!(CDVGuildAdminDlg::GetGuildMembers)");
+        return Tell(this, WithMisfit("DB Execute Error !!(CDVGuildAdminDlg::GetGuildMembers)", loaded));
     for (const GuildMember& member : loaded.rows)
         m_memberGrid->AppendRow(GetGuildMemberTexts(m_memberGrid->GetRowCount(), member));
     m_memberGrid->AutoSizeAll();

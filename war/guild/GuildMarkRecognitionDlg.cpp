@@ -47,7 +47,7 @@ void CGuildMarkRecognitionDlg::DBLoadWaitingMarks()
 {
     const auto loaded = LoadWaitingMarks(m_db);
     if (!loaded)
-        return Tell(this, "DB Execute Error !!(CGuildMarkRecognitionDlg::DBLoadWaitingMarks)");
+        return Tell(this, WithMisfit("DB Execute Error !!(CGuildMarkRecognitionDlg::DBLoadWaitingMarks)", loaded));
     std::vector<QIcon> images = CGridCtrl::CheckImages();
     for (const SGUILD_MARK_WAITING& mark : loaded.rows)
     {

@@ -18,12 +18,21 @@ struct RankingTransfer
     CODBCStatement& to;
     std::int32_t serviceUid;
 
+    /// The read that failed, which may name a stored value that did not fit its field.
+    DbResult readFailure{DbStatus::Ok};
+
     template <class Ranker>
-    bool operator()(bool (*read)(CODBCStatement&, std::int32_t, std::vector<Ranker>&),
-                    bool (*write)(CODBCStatement&, std::int32_t, const std::vector<Ranker>&)) const
+    bool operator()(DbResult (*read)(CODBCStatement&, std::int32_t, std::vector<Ranker>&),
+                    bool (*write)(CODBCStatement&, std::int32_t, const std::vector<Ranker>&))
     {
         CLockedVector<Ranker> rankers;
-        return read(from, serviceUid, rankers) && write(to, serviceUid, rankers);
+        DbResult result = read(from, serviceUid, rankers);
+        if (!result)
+        {
+            readFailure = std::move(result);
+            return false;
+        }
+        return write(to, serviceUid, rankers);
     }
 };
 
@@ -117,11 +126,12 @@ std::string CWRankingManagement::DBQ_UploadLocalRanking()
     const Registration own = LoadRegistration("update WorldRanking");
     if (!own.refusal.empty())
         return own.refusal;
-    const RankingTransfer upload{m_game, m_world, own.serviceUid};
+    RankingTransfer upload{m_game, m_world, own.serviceUid};
     const bool done = upload(Helper::GetLevelRanking, Helper::UploadLevelRankingToWRankingServer) &&
                       upload(Helper::GetFameRanking, Helper::UploadFameRankingToWRankingServer) &&
                       upload(Helper::GetPVPRanking, Helper::UploadPVPRankingToWRankingServer);
-    return done ? "Success to upload local ranking to world ranking server ." : "DBQ_UploadLocalRanking fail !!";
+    return done ? "Success to upload local ranking to world ranking server ."
+                : WithMisfit("DBQ_UploadLocalRanking fail !!", upload.readFailure);
 }
 
 std::string CWRankingManagement::DBQ_DownloadWorldRanking()
@@ -129,11 +139,12 @@ std::string CWRankingManagement::DBQ_DownloadWorldRanking()
     const Registration own = LoadRegistration("update WorldRanking");
     if (!own.refusal.empty())
         return own.refusal;
-    const RankingTransfer download{m_world, m_game, own.serviceUid};
+    RankingTransfer download{m_world, m_game, own.serviceUid};
     const bool done = download(Helper::GetLevelRankingFromWRankingServer, Helper::InsertOtherLevelRankers) &&
                       download(Helper::GetFameRankingFromWRankingServer, Helper::InsertOtherFameRankers) &&
                       download(Helper::GetPVPRankingFromWRankingServer, Helper::InsertOtherPVPRankers);
-    return done ? "Success to download world ranking." : "DBQ_DownloadWorldRanking fail !!";
+    return done ? "Success to download world ranking."
+                : WithMisfit("DBQ_DownloadWorldRanking fail !!", download.readFailure);
 }
 
 CWRankingManagement::Registration CWRankingManagement::LoadRegistration(const char* action)

@@ -116,3 +116,13 @@ TEST_F(BlockTest, StoredReasonsLeftAloneGoBackByteForByteOrNotAtAll)
     EXPECT_EQ(Sql("SELECT BlockedReason, BlockedReasonForOnlyAdmin FROM td_BlockedAccounts"),
               (TextRows{{spaced, full199}}));
 }
+
+TEST_F(BlockTest, TheListThatFailsOnAStoredNameTooLongForItsFieldNamesIt)
+{
+    OpenUserManagement();
+    GiveWiderText("vorn_PROCEDURE_080827_0003", "AccountName", 1, std::string(21, 'a'));
+    Edit("blockedListButton", [](Ui ui) { ui.Click("okButton"); });
+    EXPECT_THAT(Told(), ElementsAre("DB Execute Error !!(CBlockAccountListDlg::OnBtnReloadAccountBlockedList_)\n"
+                                    "AccountName does not fit: 21 bytes, field 20 bytes "
+                                    "(dbo.vorn_PROCEDURE_080827_0003, row 1, column 1)"));
+}

@@ -97,3 +97,17 @@ TEST_F(DeletedCharacterTest, ANameThatFillsItsColumnIsDeletedAndLoggedWhole)
     EXPECT_THAT(Calls("vorn_log_insert_user_game_start_end"),
                 ElementsAre(HasSubstr("'EmberEmberEmberEmber', int 13, 'carl'")));
 }
+
+TEST_F(DeletedCharacterTest, AListThatFailsOnAStoredNameTooLongForItsFieldNamesIt)
+{
+    OpenCinder();
+    Answer({true});
+    Edit("editCharacterButton", [](Ui ui) { ui.Click("deleteButton"); });
+    (void)Told();
+    GiveWiderText("vorn_admin_GetAllDeletedCharacter", "CharacterName", 1, std::string(21, 'c'));
+    ASSERT_TRUE(WaitFor([this] { return m_ui.IsEnabled("deletedCharacterButton"); }));
+    Answer({false}); // Closing the list asks again whether to unblock.
+    Edit("deletedCharacterButton", [](Ui ui) { ui.Click("okButton"); });
+    EXPECT_THAT(Told(), Contains("DB Execute Error !!(vorn_admin_GetAllDeletedCharacter_)\nCharacterName does not fit: "
+                                 "21 bytes, field 20 bytes (dbo.vorn_admin_GetAllDeletedCharacter, row 1, column 4)"));
+}

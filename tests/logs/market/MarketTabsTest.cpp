@@ -116,3 +116,15 @@ TEST_F(LogWindowTest, TheAuctionSearchesBidsOfEndedSlotsOrItemsOfAny)
     EXPECT_THAT(Calls(), ElementsAre("vorn_DestroyAuction_Get_LogData_byItem(tinyint 1, datetime 2008-08-28 21:00:00, "
                                      "datetime 2008-08-28 23:59:59, tinyint 1)"));
 }
+
+TEST_F(LogWindowTest, TheTradeCenterNamesAStoredNameTooLongForItsField)
+{
+    Sql("INSERT INTO vorn_log_market (Idx, Status, CharacterUID, Time, Influence, ItemUID, ItemNum) VALUES (1, 1, 1, "
+        "'2008-08-28 11:00:00', 1, 1, 1)");
+    OpenTab("TradeCenter Log");
+    GiveWiderText("vorn_Market_Get_LogData", "CharacterName", 1, std::string(21, 'c'));
+    Search();
+    EXPECT_THAT(Told(), ElementsAre("DBQueryLoadMarketData error !!\nCharacterName does not fit: 21 bytes, field 20 "
+                                    "bytes (dbo.vorn_Market_Get_LogData, row 1, column 3)",
+                                    "No data !!"));
+}

@@ -222,3 +222,16 @@ TEST_F(DemoLogsTest, EveryTabFindsRowsWithItsDefaults)
         EXPECT_THAT(ui.Rows("logGrid"), Not(IsEmpty())) << tab;
     }
 }
+
+TEST_F(LogWindowTest, IntegrationNamesAStoredNameTooLongForItsField)
+{
+    Sql("INSERT INTO vorn_log_integration VALUES (15, 'alice', 3, 70, 'Old', 1, 101, 'New', '2008-08-28 12:00:00', "
+        "128)");
+    OpenTab("ServerIntegration Log");
+    m_ui.Check("periodCheck", false);
+    GiveWiderText("vorn_log_select_integration", "TargetCharacterName", 1, std::string(21, 't'));
+    EXPECT_THAT(Search(), IsEmpty());
+    EXPECT_THAT(Told(), ElementsAre("DB Execute Error !!(CLogTabServerIntegration::OnBnClickedSearch)\n"
+                                    "TargetCharacterName does not fit: 21 bytes, field 20 bytes "
+                                    "(dbo.vorn_log_select_integration, row 1, column 8)"));
+}

@@ -205,3 +205,39 @@ TEST_F(GuildTest, ALoadThatFailsOnAStoredNameTooLongForItsFieldNamesIt)
     EXPECT_THAT(Told(), ElementsAre("DB Execute Error !!(CDVGuildAdminDlg::DBGetGuildInfo)\nGuildName does not fit: "
                                     "31 bytes, field 30 bytes (dbo.vorn_PROCEDURE_080827_0017, row 1, column 2)"));
 }
+
+TEST_F(GuildTest, EveryListThatFailsOnAStoredNameTooLongForItsFieldNamesIt)
+{
+    Sql("UPDATE td_Guild SET MarkState = 1");
+    struct Case
+    {
+        const char* procedure;
+        const char* column;
+        std::size_t length;
+        const char* button; ///< Opens the list, once the guild is shown.
+        std::string told;
+    };
+    const std::vector<Case> cases = {
+        {"vorn_PROCEDURE_080827_0019", "CharacterName", 21, nullptr,
+         "DB Execute Error !!(CDVGuildAdminDlg::GetGuildMembers)\nCharacterName does not fit: 21 bytes, field 20 "
+         "bytes (dbo.vorn_PROCEDURE_080827_0019, row 1, column 2)"},
+        {"vorn_PROCEDURE_080827_0054", "GuildName", 31, "markRecognitionButton",
+         "DB Execute Error !!(CGuildMarkRecognitionDlg::DBLoadWaitingMarks)\nGuildName does not fit: 31 bytes, field "
+         "30 "
+         "bytes (dbo.vorn_PROCEDURE_080827_0054, row 1, column 2)"},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.procedure);
+        if (!test.button)
+            GiveWiderText(test.procedure, test.column, 1, std::string(test.length, 'n'));
+        Search("guildUidEdit", "1");
+        if (test.button)
+        {
+            GiveWiderText(test.procedure, test.column, 1, std::string(test.length, 'n'));
+            OnNextDialog([](Ui marks) { marks.Click("cancelButton"); });
+            m_ui.Click(test.button);
+        }
+        EXPECT_THAT(Told(), Contains(test.told));
+    }
+}

@@ -308,3 +308,19 @@ TEST_F(WorldRankingTest, StepsNeedTheirConnectionsAndARegistration)
 }
 
 } // namespace
+
+TEST_F(WorldRankingTest, ARankerWhoseStoredNameIsTooLongForItsFieldIsNamed)
+{
+    Register();
+    OpenRanking();
+    Steps({"arrangeButton"});
+    GiveWiderText("vorn_wrk_get_LevelRanking", "CharacterName", 1, std::string(21, 'r'));
+    GiveWiderText("vorn_wrkR_get_LevelRanking_from_WRankingServer", "CharacterName", 1, std::string(21, 'r'));
+    const auto misfit = [](const char* procedure) {
+        return Format("\nCharacterName does not fit: 21 bytes, field 20 bytes (dbo.%s, row 1, column 6)", procedure);
+    };
+    EXPECT_THAT(
+        Steps({"uploadButton", "downloadButton"}),
+        ElementsAre("DBQ_UploadLocalRanking fail !!" + misfit("vorn_wrk_get_LevelRanking"),
+                    "DBQ_DownloadWorldRanking fail !!" + misfit("vorn_wrkR_get_LevelRanking_from_WRankingServer")));
+}
