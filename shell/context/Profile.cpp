@@ -3,6 +3,7 @@
 #include "common/util/DebugOut.h"
 #include "common/util/Platform.h"
 
+#include <QByteArrayList>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -197,10 +198,22 @@ std::vector<Line> ReadLines(const QByteArray& bytes)
     QByteArray group;
     // QSettings passes over a mark of UTF-8 at the start.
     const QByteArray unmarked = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
-    for (QByteArray text : unmarked.split('\n'))
+    // A line ends at a line feed, a carriage return, or both.
+    QByteArrayList texts;
+    for (qsizetype start = 0, at = 0;; ++at)
     {
-        if (text.endsWith('\r'))
-            text.chop(1);
+        if (at == unmarked.size() || unmarked[at] == '\n' || unmarked[at] == '\r')
+        {
+            texts.append(unmarked.sliced(start, at - start));
+            if (at == unmarked.size())
+                break;
+            if (unmarked[at] == '\r' && at + 1 < unmarked.size() && unmarked[at + 1] == '\n')
+                ++at;
+            start = at + 1;
+        }
+    }
+    for (const QByteArray& text : texts)
+    {
         const QByteArray trimmed = text.trimmed();
         Line& line = lines.emplace_back(Line{text, group, {}});
         if (trimmed.startsWith('[') && trimmed.endsWith(']'))

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <map>
+
 namespace
 {
 
@@ -90,4 +92,71 @@ TEST_F(ProfileTest, AMarkOfUtf8AtTheStartIsPassedOver)
     CProfile profile;
     profile.ReadProfileSettings();
     EXPECT_EQ(profile.m_strServerName, "Borealis");
+}
+
+/// Files that an operator may have edited by hand, whose four values must read as QSettings reads them.
+TEST_F(ProfileTest, ReadsFilesWrittenByHandAsQSettingsDoes)
+{
+    const std::string files[] = {
+        "[Configuration]\nServer=abc # not a comment\n",
+        "[Configuration]\nServer=abc ;comment\n",
+        "[Configuration]\n# Server=commented\n",
+        "[ Configuration ]\nServer=spaced\n",
+        "[configuration]\nServer=lower\n",
+        "[Configuration]\n  Server  =  padded  \n",
+        "[Configuration]\rServer=cr only\r",
+        "[Configuration]\r\n\rServer=cr and crlf\r\n",
+        "[Configuration]\nServer=first\n[Other]\nServer=x\n[Configuration]\nServer=second\n",
+        "[General]\nConfiguration\\Server=nested\n",
+        "[Configuration]\nServer=@ByteArray(bytes)\n",
+        "[Configuration]\nServer=\"quoted\" tail\n",
+        "[Configuration]\nServer=caf\xC3\xA9\n",
+        "[Configuration]\nServer=bad \xFF utf8\n",
+        "[Configuration]\nServer\n",
+        "Server=no group\n",
+        "[Configuration]\nServer=a\\x41g\n",
+        "[Configuration]\nServer=\\101\n",
+        "[Configuration]\nLanguageType= 7 \n",
+        "[Configuration]\nLanguageType=0x10\n",
+        "[Configuration]\nLanguageType=7abc\n",
+        "[Configuration]\nLanguageType=-3\n",
+        "[Configuration]\nLanguageType=true\n",
+        "[Configuration]\nLanguageType=2.0\n",
+        "[Configuration]\nLocalizationDirectory=\n",
+        "[Configuration]\nLocalizationDirectory\n",
+    };
+    for (const std::string& bytes : files)
+    {
+        SCOPED_TRACE(bytes);
+        WriteFile(m_file, bytes);
+        CProfile profile;
+        profile.ReadProfileSettings();
+        EXPECT_EQ(profile.Problem(), "");
+        EXPECT_EQ(profile.m_strServerName, AsQSettingsReads("Configuration/Server"));
+        const QString copy = m_scratch.Path() + QString("/copy%1.conf").arg(++m_copies);
+        EXPECT_TRUE(QFile::copy(m_file, copy));
+        QSettings settings(copy, QSettings::IniFormat);
+        EXPECT_EQ(profile.m_nLanguageType, settings.value("Configuration/LanguageType", 0).toInt());
+        EXPECT_EQ(profile.m_strLocalizationDirectory,
+                  settings.value("Configuration/LocalizationDirectory", "./localization").toString());
+
+        // Written back, every other value reads as it did, and the new one once.
+        const auto everything = [](QSettings& read) {
+            std::map<QString, QString> values;
+            for (const QString& key : read.allKeys())
+                values[key] = read.value(key).toString();
+            return values;
+        };
+        auto expected = everything(settings);
+        profile.m_strAccountNameInput = "typed";
+        ASSERT_TRUE(profile.WriteProfileSettings());
+        expected["Configuration/AccountNameInput"] = "typed";
+        expected["Configuration/Server"] = profile.m_strServerName;
+        expected["Configuration/LanguageType"] = QString::number(profile.m_nLanguageType);
+        expected["Configuration/LocalizationDirectory"] = profile.m_strLocalizationDirectory;
+        const QString written = m_scratch.Path() + QString("/copy%1.conf").arg(++m_copies);
+        EXPECT_TRUE(QFile::copy(m_file, written));
+        QSettings after(written, QSettings::IniFormat);
+        EXPECT_EQ(everything(after), expected);
+    }
 }
