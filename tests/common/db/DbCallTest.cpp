@@ -690,6 +690,59 @@ protected:
         outcome.threads = hook.Threads();
         return outcome;
     }
+
+    /// Each case read ahead as in the single loop, with the same result, rows, return code and debug output.
+    void ExpectWhatTheSingleLoopGives(const std::vector<Case>& cases)
+    {
+        for (const Case& test : cases)
+        {
+            SCOPED_TRACE(test.what);
+            const Outcome single = Read(test, false);
+            const Outcome ahead = Read(test, true);
+            EXPECT_EQ(ahead.status, single.status);
+            EXPECT_EQ(ahead.rowCount, single.rowCount);
+            EXPECT_EQ(ahead.returnCode, single.returnCode);
+            EXPECT_EQ(ahead.thrown, single.thrown);
+            EXPECT_EQ(ahead.innerCall, single.innerCall);
+            EXPECT_TRUE(ahead.rows == single.rows);
+            EXPECT_TRUE(ahead.debug == single.debug) << ahead.debug.substr(0, 2000) << "\nin place of\n"
+                                                     << single.debug.substr(0, 2000);
+
+            EXPECT_EQ(single.thrown, test.thrown);
+            if (single.thrown.empty())
+            {
+                EXPECT_EQ(single.status, test.status);
+            }
+            EXPECT_THAT(single.rows, SizeIs(test.rowsKept));
+            EXPECT_EQ(single.threads, 1);
+            if (test.fetches.infoOnEveryRow)
+            {
+                EXPECT_LE(ahead.threads, 5); // The caller's, and no more than a few that read ahead.
+            }
+            if (test.visit == Visit::CallsTheStatement || test.visit == Visit::CallsItFromAnotherThread)
+            {
+                EXPECT_EQ(single.innerCall, DbStatus::CallFailed);
+                EXPECT_THAT(single.debug,
+                            HasSubstr("Query Exec FAILED: {call dbo.vorn_admin_GetCharacterByCharacterName(?)} "
+                                      "(refused: the statement is still reading the result of {call "
+                                      "dbo.vorn_PROCEDURE_080827_0062})\n"));
+            }
+            if (*test.cameMeanwhile)
+            {
+                EXPECT_THAT(single.debug,
+                            HasSubstr(Format("Query Fetch FAILED: {call dbo.vorn_PROCEDURE_080827_0062} (%s "
+                                             "was called while these rows were read)\n",
+                                             test.cameMeanwhile)));
+            }
+            if (test.visit == Visit::CleansItFromAnotherThread)
+            {
+                EXPECT_THAT(single.debug, HasSubstr("CODBCStatement::Clean refused: the statement is still reading the "
+                                                    "result of {call dbo.vorn_PROCEDURE_080827_0062}\n"));
+            }
+            // Whatever went wrong, the next call finds the statement as it should.
+            EXPECT_EQ(Load("Aria").row.value().GuildName.View(), GameText("푸른하늘"));
+        }
+    }
 };
 
 } // namespace
@@ -721,6 +774,13 @@ TEST_F(ReadAheadTest, GivesWhatTheSingleLoopGivesWhateverGoesWrong)
          .thrown = "moving threw",
          .rowsKept = 4999},
         {.what = "a visit that throws", .visit = Visit::Throws, .thrown = "the visit threw", .rowsKept = 4999},
+    };
+    ExpectWhatTheSingleLoopGives(cases);
+}
+
+TEST_F(ReadAheadTest, GivesWhatTheSingleLoopGivesWhateverAVisitDoesToTheStatement)
+{
+    const std::vector<Case> cases = {
         {.what = "a visit that calls the same statement",
          .visit = Visit::CallsTheStatement,
          .status = DbStatus::FetchFailed,
@@ -757,53 +817,7 @@ TEST_F(ReadAheadTest, GivesWhatTheSingleLoopGivesWhateverGoesWrong)
          .rowsKept = 5000,
          .cameMeanwhile = "CODBCStatement::~CODBCStatement"},
     };
-    for (const Case& test : cases)
-    {
-        SCOPED_TRACE(test.what);
-        const Outcome single = Read(test, false);
-        const Outcome ahead = Read(test, true);
-        EXPECT_EQ(ahead.status, single.status);
-        EXPECT_EQ(ahead.rowCount, single.rowCount);
-        EXPECT_EQ(ahead.returnCode, single.returnCode);
-        EXPECT_EQ(ahead.thrown, single.thrown);
-        EXPECT_EQ(ahead.innerCall, single.innerCall);
-        EXPECT_TRUE(ahead.rows == single.rows);
-        EXPECT_TRUE(ahead.debug == single.debug) << ahead.debug.substr(0, 2000) << "\nin place of\n"
-                                                 << single.debug.substr(0, 2000);
-
-        EXPECT_EQ(single.thrown, test.thrown);
-        if (single.thrown.empty())
-        {
-            EXPECT_EQ(single.status, test.status);
-        }
-        EXPECT_THAT(single.rows, SizeIs(test.rowsKept));
-        EXPECT_EQ(single.threads, 1);
-        if (test.fetches.infoOnEveryRow)
-        {
-            EXPECT_LE(ahead.threads, 5); // The caller's, and no more than a few that read ahead.
-        }
-        if (test.visit == Visit::CallsTheStatement || test.visit == Visit::CallsItFromAnotherThread)
-        {
-            EXPECT_EQ(single.innerCall, DbStatus::CallFailed);
-            EXPECT_THAT(single.debug,
-                        HasSubstr("Query Exec FAILED: {call dbo.vorn_admin_GetCharacterByCharacterName(?)} "
-                                  "(refused: the statement is still reading the result of {call "
-                                  "dbo.vorn_PROCEDURE_080827_0062})\n"));
-        }
-        if (*test.cameMeanwhile)
-        {
-            EXPECT_THAT(single.debug, HasSubstr(Format("Query Fetch FAILED: {call dbo.vorn_PROCEDURE_080827_0062} (%s "
-                                                       "was called while these rows were read)\n",
-                                                       test.cameMeanwhile)));
-        }
-        if (test.visit == Visit::CleansItFromAnotherThread)
-        {
-            EXPECT_THAT(single.debug, HasSubstr("CODBCStatement::Clean refused: the statement is still reading the "
-                                                "result of {call dbo.vorn_PROCEDURE_080827_0062}\n"));
-        }
-        // Whatever went wrong, the next call finds the statement as it should.
-        EXPECT_EQ(Load("Aria").row.value().GuildName.View(), GameText("푸른하늘"));
-    }
+    ExpectWhatTheSingleLoopGives(cases);
 }
 
 TEST_F(ReadAheadTest, AVisitThatThrowsStopsTheReaderWithinAFewRows)
