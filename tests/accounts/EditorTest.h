@@ -39,6 +39,41 @@ protected:
         ASSERT_TRUE(WaitFor([this] { return m_ui.Text("stateEdit") == "OFFLINE"; }));
     }
 
+    /// Works the editor that opens next up to its button: `meanwhile` happens first, as under the operator's eyes.
+    void ThenClick(std::function<void()> meanwhile, const char* button)
+    {
+        OnNextDialog([=, this](Ui ui) {
+            if (ui.Window()->windowTitle() == "Select Item")
+            {
+                ui.Choose("itemList", "Brass Finch 7230010");
+                ui.Type("countEdit", "1");
+            }
+            if (ui.Window()->windowTitle() == "Add Collection")
+                ui.ClickCell("shapeGrid", 1);
+            meanwhile();
+            ui.Click(button);
+        });
+    }
+
+    /// Answers the next question with Yes, once `meanwhile` has happened under it.
+    void UnderQuestion(std::function<void()> meanwhile)
+    {
+        Answer({true});
+        DuringNextBox(std::move(meanwhile));
+    }
+
+    /// Opens the list behind the window's button, and gives the command of the menu of its first row.
+    void InList(const char* button, const char* grid, const char* command)
+    {
+        OnNextDialog(
+            [=, this](Ui ui) {
+                ChooseFromNextMenu(command);
+                ui.RightClickCell(grid, 1);
+            },
+            true);
+        m_ui.Click(button);
+    }
+
     /// The calls since the last look, without those that only reload the window.
     Texts TakeCalls()
     {

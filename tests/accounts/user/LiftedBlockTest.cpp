@@ -8,32 +8,8 @@ TEST_F(LiftedBlockTest, NoEditorWritesOnceTheBlockIsGone)
     Sql(ADD_DELETED_CHARACTERS);
     Sql("INSERT INTO td_Collection VALUES (1, 13, 0, 7050001, 7051001, 1, 60, 0, NULL)");
 
-    const auto liftThenClick = [this](const char* button) {
-        OnNextDialog([=, this](Ui ui) {
-            if (ui.Window()->windowTitle() == "Select Item")
-            {
-                ui.Choose("itemList", "Brass Finch 7230010");
-                ui.Type("countEdit", "1");
-            }
-            if (ui.Window()->windowTitle() == "Add Collection")
-                ui.ClickCell("shapeGrid", 1);
-            LiftBlock();
-            ui.Click(button);
-        });
-    };
-    const auto liftUnderQuestion = [this] {
-        Answer({true});
-        DuringNextBox([this] { LiftBlock(); });
-    };
-    const auto inList = [this](const char* button, const char* grid, const char* command) {
-        OnNextDialog(
-            [=, this](Ui ui) {
-                ChooseFromNextMenu(command);
-                ui.RightClickCell(grid, 1);
-            },
-            true);
-        m_ui.Click(button);
-    };
+    const auto liftThenClick = [this](const char* button) { ThenClick([this] { LiftBlock(); }, button); };
+    const auto liftUnderQuestion = [this] { UnderQuestion([this] { LiftBlock(); }); };
     const std::vector<std::function<void()>> attempts{
         [&] { liftThenClick("okButton"), m_ui.Click("editAccountButton"); },
         [&] { liftThenClick("insertButton"), m_ui.Click("editPremiumButton"); },
@@ -47,10 +23,10 @@ TEST_F(LiftedBlockTest, NoEditorWritesOnceTheBlockIsGone)
         [&] { liftThenClick("okButton"), ItemCommand("5000010402", "Modify Item"); },
         [&] { liftUnderQuestion(), ItemCommand("5000010402", "Delete Item"); },
         [&] { liftThenClick("saveButton"), m_ui.DoubleClickCell("itemGrid", ItemRow("5000010410")); },
-        [&] { liftThenClick("okButton"), inList("editCollectionButton", "collectionGrid", "Add Item"); },
-        [&] { liftThenClick("applyButton"), inList("editCollectionButton", "collectionGrid", "Modify Item"); },
-        [&] { liftUnderQuestion(), inList("editCollectionButton", "collectionGrid", "Delete Item"); },
-        [&] { liftUnderQuestion(), inList("deletedCharacterButton", "deletedGrid", "Permanently delete character"); },
+        [&] { liftThenClick("okButton"), InList("editCollectionButton", "collectionGrid", "Add Item"); },
+        [&] { liftThenClick("applyButton"), InList("editCollectionButton", "collectionGrid", "Modify Item"); },
+        [&] { liftUnderQuestion(), InList("editCollectionButton", "collectionGrid", "Delete Item"); },
+        [&] { liftUnderQuestion(), InList("deletedCharacterButton", "deletedGrid", "Permanently delete character"); },
         [&] { liftUnderQuestion(), m_ui.Click("initializeInfinityButton"); },
     };
 

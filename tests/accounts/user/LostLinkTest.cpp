@@ -131,32 +131,8 @@ TEST_F(LostLinkTest, NoEditorWritesOnceTheLinkHasEndedUnderIt)
     Sql(ADD_DELETED_CHARACTERS);
     Sql("INSERT INTO td_Collection VALUES (1, 13, 0, 7050001, 7051001, 1, 60, 0, NULL)");
 
-    const auto endThenClick = [this](const char* button) {
-        OnNextDialog([=, this](Ui ui) {
-            if (ui.Window()->windowTitle() == "Select Item")
-            {
-                ui.Choose("itemList", "Brass Finch 7230010");
-                ui.Type("countEdit", "1");
-            }
-            if (ui.Window()->windowTitle() == "Add Collection")
-                ui.ClickCell("shapeGrid", 1);
-            EndLink();
-            ui.Click(button);
-        });
-    };
-    const auto endUnderQuestion = [this] {
-        Answer({true});
-        DuringNextBox([this] { EndLink(); });
-    };
-    const auto inList = [this](const char* button, const char* grid, const char* command) {
-        OnNextDialog(
-            [=, this](Ui ui) {
-                ChooseFromNextMenu(command);
-                ui.RightClickCell(grid, 1);
-            },
-            true);
-        m_ui.Click(button);
-    };
+    const auto endThenClick = [this](const char* button) { ThenClick([this] { EndLink(); }, button); };
+    const auto endUnderQuestion = [this] { UnderQuestion([this] { EndLink(); }); };
     const std::vector<std::function<void()>> attempts{
         [&] { endThenClick("okButton"), m_ui.Click("editAccountButton"); },
         [&] { endThenClick("insertButton"), m_ui.Click("editPremiumButton"); },
@@ -164,8 +140,8 @@ TEST_F(LostLinkTest, NoEditorWritesOnceTheLinkHasEndedUnderIt)
         [&] { endThenClick("okButton"), ItemCommand("5000010402", "Add Item"); },
         [&] { endUnderQuestion(), ItemCommand("5000010402", "Delete Item"); },
         [&] { endThenClick("saveButton"), m_ui.DoubleClickCell("itemGrid", ItemRow("5000010410")); },
-        [&] { endThenClick("okButton"), inList("editCollectionButton", "collectionGrid", "Add Item"); },
-        [&] { endUnderQuestion(), inList("deletedCharacterButton", "deletedGrid", "Permanently delete character"); },
+        [&] { endThenClick("okButton"), InList("editCollectionButton", "collectionGrid", "Add Item"); },
+        [&] { endUnderQuestion(), InList("deletedCharacterButton", "deletedGrid", "Permanently delete character"); },
         [&] { endUnderQuestion(), m_ui.Click("initializeInfinityButton"); },
     };
 
